@@ -1,0 +1,47 @@
+# The front door: each target installs what it lacks and hands over to CMake.
+
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
+LINHOST = build/release/bin/linhost
+
+.PHONY: build demo test check check-format lint test-asan test-tsan format install clean
+.NOTPARALLEL:
+
+# $(call compile,PRESET[,TARGET])
+compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
+
+build: packages-build
+	$(call compile,release,linhost)
+
+demo: build
+	$(LINHOST) --version
+
+test: packages-build packages-test
+	$(call compile,release)
+	ctest --preset release -j $(JOBS)
+
+check: check-format lint test-asan test-tsan
+
+check-format: packages-check
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+lint: packages-build packages-test packages-check
+	cmake --preset debug --log-level=WARNING >/dev/null
+	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy-19 -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
+
+test-asan test-tsan: test-%: packages-build packages-test
+	$(call compile,$*)
+	ctest --preset $* -j $(JOBS)
+
+format: packages-check
+	@clang-format-19 -i $(SOURCES)
+
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+clean:
+	rm -rf build
+
+packages-%:
+	@cmake/install-packages $*

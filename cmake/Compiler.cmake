@@ -1,0 +1,28 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+add_compile_options(
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror
+    -fno-semantic-interposition
+    # Internal checks name their file from the project's root.
+    -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 sees overlapping copies in plain std::string concatenation (GCC bug 105329).
+    add_compile_options(-Wno-restrict)
+endif()
+
+set(LIN_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize")
+if(LIN_SANITIZERS)
+    add_compile_options(-fsanitize=${LIN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${LIN_SANITIZERS})
+else()
+    add_link_options(LINKER:--no-undefined)
+endif()

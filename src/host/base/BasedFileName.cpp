@@ -1,0 +1,51 @@
+#include "host/base/BasedFileName.h"
+
+#include <iomanip>
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+using NPathUtils::KPath;
+
+namespace {
+
+KPath gBaseFolder;
+
+bool ShareTopFolder(const std::filesystem::path& left, const std::filesystem::path& right) {
+    return left.has_relative_path() && right.has_relative_path() &&
+           *std::next(left.begin()) == *std::next(right.begin());
+}
+
+}  // namespace
+
+void KBasedFileName::SetName(const KPath& name) {
+    mAbsolute = name.IsEmpty() ? name : (GetBaseFolder() / name).GetAbsolute();
+}
+
+bool KBasedFileName::CheckForExistance() const {
+    return KGetFileAttributes(mAbsolute) != kInvalidFileAttributes;
+}
+
+void KBasedFileName::WriteToCfgStream(std::ostream& stream) const {
+    const std::filesystem::path base = GetBaseFolder().Native();
+    const std::filesystem::path& name = mAbsolute.Native();
+    stream << std::quoted((ShareTopFolder(name, base) ? name.lexically_relative(base) : name).string());
+}
+
+bool KBasedFileName::ReadFromCfgStream(std::istream& stream) {
+    std::string name;
+    if ((stream >> std::ws).peek() != '"' || !(stream >> std::quoted(name))) {
+        stream.setstate(std::ios::failbit);
+        return false;
+    }
+    SetName(KPath(name));
+    return true;
+}
+
+KPath KBasedFileName::GetBaseFolder() {
+    return gBaseFolder.IsEmpty() ? KPath(".").GetAbsolute() : gBaseFolder;
+}
+
+void KBasedFileName::SetBaseFolder(const KPath& folder) {
+    gBaseFolder = folder.GetAbsolute();
+}

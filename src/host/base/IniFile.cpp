@@ -1,0 +1,66 @@
+#include "host/base/IniFile.h"
+
+#include <charconv>
+#include <sstream>
+#include <utility>
+
+#include "host/base/Text.h"
+
+NPathUtils::KPath gTessaroIniPath;
+
+namespace {
+
+struct KSection {
+    std::string mName;
+    std::vector<std::string> mLines;
+};
+
+std::vector<KSection> ReadSections(const NPathUtils::KPath& file) {
+    std::istringstream text{std::string(SkipByteOrderMark(ReadWholeFile(file).value_or("")))};
+    std::vector<KSection> sections;
+    for (std::string raw; std::getline(text, raw);) {
+        const std::string_view line = Trim(raw);
+        if (line.starts_with('[')) {
+            sections.push_back({std::string(Trim(line.substr(1, line.find(']') - 1))), {}});
+        } else if (!line.empty() && !line.starts_with(';') && !sections.empty()) {
+            sections.back().mLines.emplace_back(line);
+        }
+    }
+    return sections;
+}
+
+}  // namespace
+
+std::vector<std::string> KGetPrivateProfileSectionNamesA(const NPathUtils::KPath& file) {
+    std::vector<std::string> names;
+    for (KSection& section : ReadSections(file)) {
+        names.push_back(std::move(section.mName));
+    }
+    return names;
+}
+
+std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file) {
+    for (KSection& candidate : ReadSections(file)) {
+        if (EqualsIgnoringCase(candidate.mName, section)) {
+            return std::move(candidate.mLines);
+        }
+    }
+    return {};
+}
+
+std::string KGetPrivateProfileStringA(std::string_view section, std::string_view key, const NPathUtils::KPath& file) {
+    for (const std::string_view line : KGetPrivateProfileSectionA(section, file)) {
+        const auto equals = line.find('=');
+        if (equals != std::string_view::npos && EqualsIgnoringCase(Trim(line.substr(0, equals)), key)) {
+            return std::string(Trim(line.substr(equals + 1)));
+        }
+    }
+    return {};
+}
+
+int KGetPrivateProfileIntA(std::string_view section, std::string_view key, const NPathUtils::KPath& file) {
+    const std::string text = KGetPrivateProfileStringA(section, key, file);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}

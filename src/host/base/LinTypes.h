@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// The LIN vocabulary that the host's interfaces share with the module.
+
+enum class KLinChecksumModel : std::int32_t { kUnknown = -1, kClassic = 0, kEnhanced = 1 };
+
+/// The variant of the protocol that a channel runs. Only the chip configuration knows the last two.
+enum class KLinProtocolType : std::int32_t { kStandard = 0, kOem = 1, kJ2602 = 2, kVariant3 = 3, kVariant4 = 4 };
+
+namespace TarnLib {
+
+enum class LINBaseProtocolVersion : std::int32_t { k1_0, k1_1, k1_2, k1_3, k2_0, k2_1, k2_2, k2_3 };
+
+}  // namespace TarnLib
+
+/// Tells dynamic frames apart that share an identifier. All zero where there is none.
+struct KLinSubIdentifier {
+    std::uint16_t mSupplierId = 0;
+    std::uint16_t mMessageId = 0;
+    std::uint8_t mNad = 0;  ///< The NAD is in the low seven bits.
+    std::uint8_t mReserved = 0;
+
+    friend bool operator==(const KLinSubIdentifier&, const KLinSubIdentifier&) = default;
+};
+static_assert(sizeof(KLinSubIdentifier) == 6);
+
+inline constexpr std::uint8_t kLinMaxFrameId = 0x3F;
+inline constexpr std::uint8_t kLinMaxSignalFrameId = 0x3B;
+inline constexpr std::uint8_t kLinMasterRequestId = 0x3C;
+inline constexpr std::uint8_t kLinSlaveResponseId = 0x3D;
+inline constexpr int kLinMaxDataBytes = 8;

@@ -1,0 +1,60 @@
+#include "host/base/Path.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <utility>
+
+namespace NPathUtils {
+
+KPath::KPath(std::string text) {
+    std::ranges::replace(text, '\\', '/');
+    mPath = std::move(text);
+}
+
+KPath KPath::GetAbsolute() const {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(mPath, error);
+    return error ? *this : KPath(absolute.lexically_normal());
+}
+
+}  // namespace NPathUtils
+
+int KGetFileAttributes(const NPathUtils::KPath& path) {
+    struct stat status{};
+    if (::stat(path.Native().c_str(), &status) != 0) {
+        return kInvalidFileAttributes;
+    }
+    const bool writable = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return (writable ? 0 : kFileAttributeReadOnly) | (S_ISDIR(status.st_mode) ? kFileAttributeDirectory : 0);
+}
+
+std::int64_t GetFileModificationTime(const NPathUtils::KPath& path) {
+    struct stat status{};
+    if (::stat(path.Native().c_str(), &status) != 0) {
+        return 0;
+    }
+    return (std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)).count();
+}
+
+std::optional<std::string> ReadWholeFile(const NPathUtils::KPath& path) {
+    const int file = ::open(path.Native().c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 16384> block{};
+    ssize_t count = 0;
+    while ((count = ::read(file, block.data(), block.size())) > 0) {
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    const int reason = errno;
+    ::close(file);
+    errno = reason;
+    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}

@@ -1,0 +1,51 @@
+#include "lin/module/Entry.h"
+
+#include "lin/base/Initialization.h"
+#include "lin/module/LINCallbacks.h"
+
+namespace {
+
+/// What has to be in place before the host reads a configuration. The ini path is set by now.
+void Load() {
+    // The interactive scheduler's block
+
+    // The binary log's switches
+
+    // Configured events
+
+    // The interactive master's block
+
+    // The baud-rate manager
+}
+
+}  // namespace
+
+bool DllMain(KAttachReason reason) {
+    if (reason == KAttachReason::kProcessAttach) {
+        if (!IsApplicationRunning()) {
+            return false;
+        }
+        Load();
+    }
+    return true;
+}
+
+void TQInitLinDll() {
+    // The flag goes first: the constructors below ask for it.
+    if (!BeginLinInitialization()) {
+        return;
+    }
+    // The capture filter
+
+    // The global configuration
+
+    // The trace's event tree
+
+    // This thread's baud-rate manager
+}
+
+void TQInitLINCallbacks() {
+    // Never destroyed: blocks and settings may still call back from exit-time destructors.
+    static auto& sCallbacks = *new KLINCallbacks;
+    TQModules::SetLINCallbacks(&sCallbacks);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/base/LINCallbacks.h"
+
+/// The module as the host's generic code sees it. It keeps no state and only passes the calls on.
+class KLINCallbacks final : public TQModules::ILINCallbacks {
+public:
+    // Channel services
+
+    // Configured events and filters
+
+    // Blocks of the measurement setup
+
+    // The analysis edition's simulated node
+
+    // The conformance tester's page
+
+    // The conformance tester's settings
+
+    // Test-module generation
+
+    // Node capability files
+
+    // Statistics
+
+    // Sleep mode
+
+    // Trace
+
+    // Interactive master
+
+    // Event classification
+};

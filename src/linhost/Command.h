@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+enum class KExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+/// Ends the job with status 1. The text is shown as it stands: "FILE:LINE: what is wrong" for an error in a file.
+class KFailure : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Ends the job with status 2.
+class KUsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The options that every command takes.
+struct KCommonOptions {
+    std::vector<std::string> mNetworks;  ///< Each "[CHANNEL=]FILE".
+    std::string mIniFile;
+};
+
+/// One job of the launcher.
+class ICommand {
+public:
+    virtual ~ICommand() = default;
+
+    /// Adds the command with its own options and an example, and returns it.
+    virtual CLI::App& Describe(CLI::App& launcher) = 0;
+
+    /// Called with the host running, the module initialised and the networks loaded.
+    virtual KExitStatus Run(const KCommonOptions& options) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct KProcessResult {
+    int mStatus;  ///< The exit status, or 128 plus the number of the signal that ended the process.
+    std::string mOutput;
+    std::string mErrors;
+};
+
+/// Runs a program, looked up in PATH, with `input` as its standard input.
+KProcessResult RunProcess(std::vector<std::string> command, std::string_view input = {});
+
+/// Runs the launcher of this build.
+KProcessResult RunLinhost(std::vector<std::string> arguments, std::string_view input = {});
