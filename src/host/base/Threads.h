@@ -6,6 +6,8 @@
 #include <future>
 #include <memory>
 
+#include "host/measurement/Timers.h"
+
 class KLinBaudrateManager;
 class KLinChecksumModelManager;
 
@@ -18,6 +20,8 @@ public:
 class KAnlyzThreadEnvironment : public KThreadEnvironment {
 public:
     static KAnlyzThreadEnvironment* Instance();
+
+    KAnTimeMgr mTimeMgr;
 
     // Shared pointers, because they can release objects whose classes the host doesn't know.
     std::shared_ptr<KLinChecksumModelManager> mLinChecksumModelManager;
