@@ -1,0 +1,82 @@
+#include "host/measurement/Measurement.h"
+
+#include <utility>
+
+#include "host/base/Check.h"
+#include "host/measurement/DeferredCalls.h"
+#include "host/measurement/MeasurementEvents.h"
+#include "host/measurement/Timers.h"
+
+KAnalysis::KAnalysis(KNodeChain& chain, bool isPrimary)
+    : mChain(chain),
+      mClock(KAnTimeMgr::Instance()),
+      mIsPrimary(isPrimary),
+      mpDeferredCalls(isPrimary ? GetDPCManager() : nullptr) {}
+
+void KAnalysis::Start() {
+    mClock.Restart();
+    Initialize();
+    Activate();
+}
+
+void KAnalysis::Initialize() {
+    mChain.Notify(&KRuntimeNode::DoInitMeasurement);
+}
+
+void KAnalysis::Activate() {
+    mChain.Notify(&KRuntimeNode::DoActivateMeasurement);
+    FeedPhaseEvent(KEventType::kMeasurementStart);
+}
+
+void KAnalysis::Feed(KGeneralEvent& event) {
+    AdvanceTo(event.GetMsgTimeNS());
+    event.PreAnlyzDispatch(mIsPrimary);
+    mChain.MainDispatcher(event);
+    event.PostAnlyzDispatch(mIsPrimary);
+    mClock.AdvanceTo(mClock.GetCurrentTimeNS());
+}
+
+void KAnalysis::AdvanceTo(std::int64_t timeNs) {
+    if (mpDeferredCalls != nullptr) {
+        mpDeferredCalls->ExecutePending();
+    }
+    mClock.AdvanceTo(timeNs);
+}
+
+void KAnalysis::Stop() {
+    FeedPhaseEvent(KEventType::kMeasurementStop);
+    mChain.Notify(&KRuntimeNode::DoDeactivateMeasurement);
+    mChain.Notify(&KRuntimeNode::DoEndMeasurement);
+}
+
+void KAnalysis::FeedPhaseEvent(KEventType type) {
+    KIGeneralEvent record(type);
+    record.mTimeStamp = mClock.GetCurrentTimeNS();
+    KAnlyzEventData anlyzData;
+    KGeneralEvent event(&record, &anlyzData);
+    Feed(event);
+}
+
+void KMeasurement::Start() {
+    if (!HOST_CHECK(gIsRTRunning == KRTState::kStopped)) {
+        return;
+    }
+    mIsRunning = true;
+    gIsOnlineModeImplementationFlag = mMode == KMeasurementMode::kOnline;
+    gIsRTRunning = KRTState::kStarting;
+    mAnalysis.mClock.Restart();
+    FireMeasurementEvent(&IMeasurementEvents::OnMeasurementInit);
+    mAnalysis.Initialize();
+
+    gIsRTRunning = KRTState::kRunning;
+    FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStart);
+    mAnalysis.Activate();
+}
+
+void KMeasurement::Stop() {
+    if (std::exchange(mIsRunning, false)) {
+        mAnalysis.Stop();
+        gIsRTRunning = KRTState::kStopped;
+        FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
+    }
+}

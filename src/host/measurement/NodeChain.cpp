@@ -1,0 +1,62 @@
+#include "host/measurement/NodeChain.h"
+
+#include "host/base/Check.h"
+
+namespace {
+
+bool DispatchThrough(std::span<IEventDispatcher* const> row, KGeneralEvent& event) {
+    const auto column = static_cast<std::size_t>(event.GetType());
+    return column >= row.size() || row[column] == nullptr || row[column]->MainDispatcher(event);
+}
+
+}  // namespace
+
+KRuntimeNode& KRuntimeNode::operator=(const KRuntimeNode& other) {
+    if (this != &other) {
+        mThreadIndex = other.mThreadIndex;
+        mName = other.mName;
+    }
+    return *this;
+}
+
+void KRuntimeNode::RegisterInBypassMatrix(KEventType type) {
+    if (const auto column = static_cast<std::size_t>(type); HOST_CHECK(column < kEventTypeCount)) {
+        mTypes.set(column);
+    }
+}
+
+bool KRNTransferbox::Forward(KGeneralEvent& event) const {
+    return DispatchThrough(mSuccessors, event);
+}
+
+void KNodeChain::Append(std::unique_ptr<KRuntimeNode> pNode) {
+    if (pNode != nullptr) {
+        pNode->RegisterInBypassMatrix();
+        mNodes.push_back(std::move(pNode));
+        Wire();
+    }
+}
+
+void KNodeChain::Notify(void (KRuntimeNode::*phase)()) {
+    for (const auto& pNode : mNodes) {
+        (*pNode.*phase)();
+    }
+}
+
+bool KNodeChain::MainDispatcher(KGeneralEvent& event) {
+    return mNodes.empty() || DispatchThrough(std::span(mBypassMatrix).first(kEventTypeCount), event);
+}
+
+void KNodeChain::Wire() {
+    mBypassMatrix.assign((mNodes.size() + 1) * kEventTypeCount, nullptr);
+    const auto rowOf = [this](std::size_t n) {
+        return std::span(mBypassMatrix).subspan(n * kEventTypeCount, kEventTypeCount);
+    };
+    for (std::size_t n = mNodes.size(); n-- > 0;) {
+        KRuntimeNode& node = *mNodes[n];
+        node.mSuccessors = rowOf(n + 1);
+        for (std::size_t type = 0; type < kEventTypeCount; ++type) {
+            rowOf(n)[type] = node.mTypes[type] ? &node : node.mSuccessors[type];
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "host/measurement/GeneralEvent.h"
+
+/// Width of a row of the bypass matrix: every event type lies below it.
+inline constexpr std::size_t kEventTypeCount = 2050;
+
+class IEventDispatcher {
+public:
+    /// False when the event was refused.
+    virtual bool MainDispatcher(KGeneralEvent& event) = 0;
+
+protected:
+    ~IEventDispatcher() = default;
+};
+
+/// A station of an analysis chain. Events of the types that it has not registered for bypass it at no cost.
+class KRuntimeNode : public IEventDispatcher {
+public:
+    KRuntimeNode(int threadIndex, std::string name) : mThreadIndex(threadIndex), mName(std::move(name)) {}
+
+    /// A copy belongs to no chain.
+    KRuntimeNode(const KRuntimeNode& other) : KRuntimeNode(other.mThreadIndex, other.mName) {}
+    KRuntimeNode& operator=(const KRuntimeNode& other);
+    virtual ~KRuntimeNode() = default;
+
+    int GetThreadIndex() const { return mThreadIndex; }
+    const std::string& GetName() const { return mName; }
+
+    /// Asked when the node joins a chain. By default the node takes all types.
+    virtual void RegisterInBypassMatrix() { mTypes.set(); }
+
+    // The phases, in the order in which they come.
+    virtual void DoInitMeasurement() {}
+    virtual void DoActivateMeasurement() {}
+    virtual void DoDeactivateMeasurement() {}
+    virtual void DoEndMeasurement() {}
+
+protected:
+    void RegisterInBypassMatrix(KEventType type);
+
+private:
+    friend class KNodeChain;
+    friend class KRNTransferbox;
+
+    int mThreadIndex;
+    std::string mName;
+    std::bitset<kEventTypeCount> mTypes;
+    std::span<IEventDispatcher* const> mSuccessors;  ///< The node's row of the matrix.
+};
+
+/// A node that hands events on.
+class KRNTransferbox : public KRuntimeNode {
+public:
+    using KRuntimeNode::KRuntimeNode;
+
+protected:
+    /// Gives the event to the next node that takes its type. Where there is none, it counts as accepted.
+    bool Forward(KGeneralEvent& event) const;
+};
+
+/// A node in which the events that it takes end.
+class KRNFinalbox : public KRuntimeNode {
+public:
+    using KRuntimeNode::KRuntimeNode;
+};
+
+/// Shows every event to a function and hands it on.
+class KRNObserver final : public KRNTransferbox {
+public:
+    explicit KRNObserver(std::function<void(KGeneralEvent&)> observe)
+        : KRNTransferbox(0, {}), mObserve(std::move(observe)) {}
+
+    bool MainDispatcher(KGeneralEvent& event) override {
+        mObserve(event);
+        return Forward(event);
+    }
+
+private:
+    std::function<void(KGeneralEvent&)> mObserve;
+};
