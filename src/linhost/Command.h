@@ -24,7 +24,11 @@ class KUsageError : public std::runtime_error {
 struct KCommonOptions {
     std::vector<std::string> mNetworks;  ///< Each "[CHANNEL=]FILE".
     std::string mIniFile;
+    std::string mConfigFile;  ///< Empty unless the command takes --config and it is given.
 };
+
+/// Whether a command takes --config, and what a file means to it that isn't there.
+enum class KConfigUse { kNone, kMustExist, kMayBeNew };
 
 /// One job of the launcher.
 class ICommand {
@@ -34,6 +38,9 @@ public:
     /// Adds the command with its own options and an example, and returns it.
     virtual CLI::App& Describe(CLI::App& launcher) = 0;
 
-    /// Called with the host running, the module initialised and the networks loaded.
+    /// The launcher adds the option and opens the file; saving it is up to the command.
+    virtual KConfigUse GetConfigUse() const { return KConfigUse::kNone; }
+
+    /// Called with the host running, the module initialised, and the configuration and the networks loaded.
     virtual KExitStatus Run(const KCommonOptions& options) = 0;
 };

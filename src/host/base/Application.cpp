@@ -8,6 +8,8 @@
 #include "host/base/LINCallbacks.h"
 #include "host/base/Singletons.h"
 #include "host/base/Threads.h"
+#include "host/setup/ChipLINConfiguration.h"
+#include "host/setup/Setup.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ public:
             gModule->mpInitialize();
         }
     }
+
+    KChipLINConfiguration* GetChipLINConfiguration() override {
+        KChipLINConfiguration& configuration = KChipLINConfiguration::Instance();
+        return configuration.IsAvailable() ? &configuration : nullptr;
+    }
 };
 
 }  // namespace
@@ -34,6 +41,7 @@ KApplication::KApplication(const NPathUtils::KPath& iniFile) {
 
 KApplication::~KApplication() {
     NThreads::ProcessMainThreadCalls();
+    KSetup::Instance().Clear();
     NSingletons::DestroySingletons();
     Detach();
     gIsRunning = false;

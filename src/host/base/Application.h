@@ -18,7 +18,7 @@ public:
     KApplication(const KApplication&) = delete;
     KApplication& operator=(const KApplication&) = delete;
 
-    /// Destroys the registered singletons, then detaches the module.
+    /// Destroys the setup and the registered singletons, then detaches the module.
     ~KApplication();
 
     /// Lets the module do its load-time work and hand over its callbacks. It is initialised on demand. A module that
