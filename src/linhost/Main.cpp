@@ -10,6 +10,7 @@
 #include "host/base/ControlCallbacks.h"
 #include "lin/module/Entry.h"
 #include "linhost/Commands.h"
+#include "linhost/Configuration.h"
 #include "linhost/Terminal.h"
 
 namespace {
@@ -36,10 +37,14 @@ std::string GetShippedIniFile() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/lin/linhost.ini";
 }
 
-void AddCommonOptions(CLI::App& command, KCommonOptions& options) {
+void AddCommonOptions(CLI::App& command, KConfigUse configUse, KCommonOptions& options) {
     command.add_option("--ldf", options.mNetworks, "LIN description of a channel (1 unless given); repeatable")
         ->type_name("[CHANNEL=]FILE")
         ->allow_extra_args(false);
+    if (configUse != KConfigUse::kNone) {
+        command.add_option("--config", options.mConfigFile, "Stored databases, nodes and blocks; --ldf overrides it")
+            ->type_name("FILE");
+    }
     command.add_option("--ini", options.mIniFile, "Settings, with the services and supplier files beside them")
         ->type_name("FILE");
 }
@@ -54,6 +59,7 @@ KExitStatus RunJob(ICommand& command, const KCommonOptions& options) {
         throw KFailure("The LIN module could not be attached.");
     }
     TQModules::GetControlCallbacks().InitializeLinDll();
+    LoadConfiguration(options, command.GetConfigUse());
     return command.Run(options);
 }
 
@@ -67,7 +73,7 @@ KExitStatus Launch(int argc, char** argv) {
     std::map<const CLI::App*, std::unique_ptr<ICommand>> commands;
     for (auto& pCommand : MakeCommands()) {
         CLI::App& description = pCommand->Describe(launcher);
-        AddCommonOptions(description, options);
+        AddCommonOptions(description, pCommand->GetConfigUse(), options);
         commands[&description] = std::move(pCommand);
     }
     try {

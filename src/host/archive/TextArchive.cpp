@@ -113,11 +113,11 @@ void KReadArchive::NoteFaultAt(std::size_t index, std::string text) {
 }
 
 bool KReadArchive::IsAt(KKind kind) const {
-    return mNext < GetEnd() && mLines[mNext].mKind == kind;
+    return !IsAtEnd() && mLines[mNext].mKind == kind;
 }
 
 bool KReadArchive::Continues() const {
-    return mNext < GetEnd() && !IsAt(KKind::kEndOfInterface);
+    return !IsAtEnd() && !IsAt(KKind::kEndOfInterface);
 }
 
 bool KReadArchive::IsAtObject() const {

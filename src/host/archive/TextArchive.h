@@ -84,6 +84,7 @@ public:
     /// Blames the line that was read last, unless there is a fault already.
     void NoteFault(std::string text);
 
+    bool IsAtEnd() const { return mNext >= GetEnd(); }
     bool Continues() const;
     bool IsAtObject() const;
 

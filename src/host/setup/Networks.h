@@ -6,6 +6,8 @@
 #include "host/base/Path.h"
 #include "host/base/Types.h"
 
+class KSSBus;
+
 /// A file that could not be loaded or saved. The text reads "FILE:LINE: what is wrong", or "FILE: what is wrong".
 class KFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -22,6 +24,9 @@ using KNetworkFiles = std::map<KChannel, NPathUtils::KPath>;
 /// slave. An earlier description and its simulated nodes give way; the bus and its other items stay.
 /// Throws KFileError, and then nothing has changed.
 void AttachNetwork(KChannel channel, const NPathUtils::KPath& ldfFile);
+
+/// The channel's bus, which is made, without a database, if there is none. Null in the analysis edition.
+KSSBus* ProvideLinBus(KChannel channel);
 
 /// With absolute paths.
 KNetworkFiles GetAttachedNetworks();
