@@ -1,5 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "host/base/Types.h"
+
+class KGeneralEvent;
+struct KLinSubIdentifier;
+enum class KEventType : std::uint16_t;
+
 namespace TQModules {
 
 /// All that the host's generic code can ask of the LIN module.
@@ -8,6 +16,10 @@ public:
     // Channel services
 
     // Configured events and filters
+    /// The event has to be a LIN frame or one of its errors.
+    virtual const KLinSubIdentifier& GetLinSubIdentifier(const KGeneralEvent& frameEvent) = 0;
+    /// Null unless the type is that of a scheduler mode change or a sleep-mode event.
+    virtual std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) = 0;
 
     // Blocks of the measurement setup
 
@@ -30,6 +42,10 @@ public:
     // Interactive master
 
     // Event classification
+    /// A receive error in a header, or an unexpected wake-up. All three answer false for null.
+    virtual bool IsReceiveErrorEvent(const KGeneralEvent* pEvent) = 0;
+    virtual bool IsGoToSleepEvent(const KGeneralEvent* pEvent) = 0;
+    virtual bool IsWakeupEvent(const KGeneralEvent* pEvent) = 0;
 
 protected:
     virtual ~ILINCallbacks() = default;

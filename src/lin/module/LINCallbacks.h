@@ -8,6 +8,8 @@ public:
     // Channel services
 
     // Configured events and filters
+    const KLinSubIdentifier& GetLinSubIdentifier(const KGeneralEvent& frameEvent) override;
+    std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) override;
 
     // Blocks of the measurement setup
 
@@ -30,4 +32,7 @@ public:
     // Interactive master
 
     // Event classification
+    bool IsReceiveErrorEvent(const KGeneralEvent* pEvent) override;
+    bool IsGoToSleepEvent(const KGeneralEvent* pEvent) override;
+    bool IsWakeupEvent(const KGeneralEvent* pEvent) override;
 };

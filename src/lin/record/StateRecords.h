@@ -41,12 +41,24 @@ struct KILinDLCInfo : KILinEvent {
 };
 
 struct KILinSleepModeEvent : KILinEvent {
+    enum class KReason : std::uint8_t {
+        kStartState = 0,
+        kSleepFrame = 1,
+        kBusIdleTimeout = 2,
+        kSilentSleepCommand = 3,
+        kExternalWakeup = 9,
+        kInternalWakeup = 10,
+        kBusTraffic = 11,
+        kSilentWakeupCommand = 12,
+        kEndOfDominantSignal = 15,
+    };
+
     constexpr KILinSleepModeEvent() : KILinEvent(KEventType::kLinSleepMode) {}
 
     std::uint8_t mWasAwake = 1;
     std::uint8_t mIsAwake = 1;
     std::uint8_t mExternal = 0;
-    std::uint8_t mReason = 0;
+    KReason mReason = KReason::kStartState;
     KPadding<4> mPadding{};
 };
 

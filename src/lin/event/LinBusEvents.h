@@ -1,0 +1,167 @@
+#pragma once
+
+#include <string_view>
+
+#include "lin/event/LinEvent.h"
+
+// Events that were seen on the wire, but for the frames. A time is in ns if its name ends in NS; its twin without
+// that ending is in ticks.
+
+class KLinBusEvent : public KLinEvent {
+public:
+    KILinBusEvent& GetRecord() { return static_cast<KILinBusEvent&>(KLinEvent::GetRecord()); }
+    const KILinBusEvent& GetRecord() const { return static_cast<const KILinBusEvent&>(KLinEvent::GetRecord()); }
+
+    std::int64_t GetStartOfFrameNS() const { return GetRecord().mStartOfFrame; }
+    void SetStartOfFrameNS(std::int64_t time) { GetRecord().mStartOfFrame = time; }
+    std::int64_t GetStartOfFrame() const { return NanosecondsToTicks(GetStartOfFrameNS()); }
+    std::uint32_t GetChannelBaudrate() const { return GetRecord().mChannelBaudrate; }
+    void SetChannelBaudrate(std::uint32_t baudrate) { GetRecord().mChannelBaudrate = baudrate; }
+
+    /// Truncated if it comes from the event's own baud rate. Without one it is the rounded length that this thread's
+    /// baud-rate manager has, or 0.
+    std::int64_t GetBitTimeNs() const;
+
+    std::size_t GetMemoryUsage() const override;
+
+    // Trace
+
+    // Log
+
+protected:
+    using KLinEvent::KLinEvent;
+};
+
+class KLinSynchFieldEvent : public KLinBusEvent {
+public:
+    KILinSynchFieldEvent& GetRecord() { return static_cast<KILinSynchFieldEvent&>(KLinEvent::GetRecord()); }
+    const KILinSynchFieldEvent& GetRecord() const {
+        return static_cast<const KILinSynchFieldEvent&>(KLinEvent::GetRecord());
+    }
+
+    std::int64_t GetSynchBreakLengthNS() const { return GetRecord().mSynchBreakLength; }
+    void SetSynchBreakLengthNS(std::int64_t length) { GetRecord().mSynchBreakLength = length; }
+    std::int64_t GetSynchBreakLength() const { return NanosecondsToTicks(GetSynchBreakLengthNS()); }
+    std::int64_t GetSynchDelimiterLengthNS() const { return GetRecord().mSynchDelimiterLength; }
+    void SetSynchDelimiterLengthNS(std::int64_t length) { GetRecord().mSynchDelimiterLength = length; }
+    std::int64_t GetSynchDelimiterLength() const { return NanosecondsToTicks(GetSynchDelimiterLengthNS()); }
+
+    // Trace
+
+    // Log
+
+protected:
+    using KLinBusEvent::KLinBusEvent;
+};
+
+class KLinSyncError : public KLinEventImpl<KLinSyncError, KILinSyncError, KLinSynchFieldEvent> {
+public:
+    using KLinEventImpl::KLinEventImpl;
+
+    const auto& GetTimeDiffs() const { return GetRecord().mTimeDiffs; }
+    /// An index outside 0..3 reads 0 and writes nothing.
+    std::uint16_t GetTimeDiff(int index) const;
+    void SetTimeDiff(int index, std::uint16_t difference);
+    std::int64_t GetEndOfErrorTime() const { return GetRecord().mEndOfErrorTime; }
+    void SetEndOfErrorTime(std::int64_t time) { GetRecord().mEndOfErrorTime = time; }
+
+    // Statistics
+
+    // Trace
+
+    // Log
+
+    // Configured events
+};
+
+class KLinWakeupEvent : public KLinEventImpl<KLinWakeupEvent, KILinWakeupEvent, KWithPlaceholderFlag<KLinBusEvent>> {
+public:
+    using KLengthInfo = KILinWakeupEvent::KLengthInfo;
+
+    using KLinEventImpl::KLinEventImpl;
+    KLinWakeupEvent(std::uint8_t signal, bool isExternal);
+
+    /// In µs.
+    std::uint32_t GetWidth() const { return GetRecord().mWidth; }
+    void SetWidth(std::uint32_t width) { GetRecord().mWidth = width; }
+    KLengthInfo GetLengthInfo() const { return GetRecord().mLengthInfo; }
+    void SetLengthInfo(KLengthInfo info) { GetRecord().mLengthInfo = info; }
+    bool TooShort() const { return GetLengthInfo() == KLengthInfo::kTooShort; }
+    bool TooLong() const { return GetLengthInfo() == KLengthInfo::kTooLong; }
+    bool IllegalLength() const { return GetLengthInfo() != KLengthInfo::kWithinLimits; }
+    std::uint8_t GetSignal() const { return GetRecord().mSignal; }
+    bool IsExternal() const { return GetRecord().mExternal != 0; }
+    std::string_view GetDirString() const { return IsExternal() ? "Rx" : "Tx"; }
+
+    // Interactive master
+
+    // Statistics
+
+    // Trace
+
+    // Log
+
+    // Configured events
+};
+
+class KLinSpikeEvent : public KLinEventImpl<KLinSpikeEvent, KILinSpikeEvent, KLinBusEvent> {
+public:
+    using KLinEventImpl::KLinEventImpl;
+
+    /// In µs.
+    std::uint32_t GetWidth() const { return GetRecord().mWidth; }
+    void SetWidth(std::uint32_t width) { GetRecord().mWidth = width; }
+    bool IsInternal() const { return GetRecord().mInternal != 0; }
+    void SetInternal(bool isInternal) { GetRecord().mInternal = isInternal; }
+
+    // Statistics
+
+    // Trace
+
+    // Log
+
+    // Configured events
+
+private:
+    bool HasSameSubject(const KRecord& other) const override;
+};
+
+class KLinLongDominantSignal : public KLinEventImpl<KLinLongDominantSignal, KILinLongDominantSignal, KLinBusEvent> {
+public:
+    using KType = KILinLongDominantSignal::KType;
+
+    using KLinEventImpl::KLinEventImpl;
+    explicit KLinLongDominantSignal(KType type);
+
+    KType GetDomSigType() const { return GetRecord().mDomSigType; }
+    void SetDomSigType(KType type) { GetRecord().mDomSigType = type; }
+    /// In ns.
+    std::int64_t GetLength() const { return GetRecord().mLength; }
+    void SetLength(std::int64_t length) { GetRecord().mLength = length; }
+    /// Always 10 characters.
+    std::string_view GetTypeString() const;
+
+    // Statistics
+
+    // Trace
+
+    // Log
+
+    // Configured events
+};
+
+class KLinUnexpectedWakeupEvent
+    : public KLinEventImpl<KLinUnexpectedWakeupEvent, KILinUnexpectedWakeupEvent, KLinBusEvent> {
+public:
+    using KLinEventImpl::KLinEventImpl;
+
+    /// In ns.
+    std::int64_t GetWidth() const { return GetRecord().mWidth; }
+    std::uint8_t GetSignal() const { return GetRecord().mSignal; }
+
+    // Trace
+
+    // Log
+
+    // Configured events
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "lin/event/LinBusEvents.h"
+#include "lin/record/ProtectedId.h"
+
+namespace TarnLib {
+class ILINBus;
+class ILINSlaveNode;
+}  // namespace TarnLib
+
+/// An event that belongs to a frame header.
+class KLinMessageDescriptor : public KLinSynchFieldEvent {
+public:
+    KILinMessageDescriptor& GetRecord() { return static_cast<KILinMessageDescriptor&>(KLinEvent::GetRecord()); }
+    const KILinMessageDescriptor& GetRecord() const {
+        return static_cast<const KILinMessageDescriptor&>(KLinEvent::GetRecord());
+    }
+
+    std::uint8_t GetId() const { return GetRecord().mId; }
+    std::uint8_t GetIdWithParity() const { return AddIdParity(GetId()); }
+    /// Takes a protected identifier too, but ignores one whose parity is wrong.
+    void SetId(std::uint8_t id) { GetRecord().SetIdWithParityCheck(id); }
+    /// As recorded, so also kLinPlaceholderDlc or kLinUnknownDlc.
+    int GetDlc() const { return GetRecord().mDlc; }
+    KLinChecksumModel GetChecksumModel() const { return GetRecord().mChecksumModel; }
+    void SetChecksumModel(KLinChecksumModel model) { GetRecord().mChecksumModel = model; }
+    double GetMeasuredHeaderBaudrate() const { return GetRecord().mMeasuredHeaderBaudrate; }
+    void SetMeasuredHeaderBaudrate(double baudrate) { GetRecord().mMeasuredHeaderBaudrate = baudrate; }
+    double GetBestHeaderBaudrate() const { return GetRecord().GetBestHeaderBaudrate(); }
+
+    const KLinSubIdentifier& GetSubIdentifier() const { return GetRecord().mSubIdentifier; }
+    void SetSubIdentifier(const KLinSubIdentifier& subIdentifier) { GetRecord().mSubIdentifier = subIdentifier; }
+    std::uint16_t GetSupplierId() const { return GetSubIdentifier().mSupplierId; }
+    std::uint16_t GetMessageId() const { return GetSubIdentifier().mMessageId; }
+    std::uint8_t GetNAD() const { return NadOf(GetSubIdentifier()); }
+    bool IsDynamicFrame() const { return IsDynamic(GetSubIdentifier()); }
+
+    /// Empty for anything but Rx and Tx.
+    static std::string_view GetDirString(KLinDirection direction);
+
+    std::uint32_t Hash() const override { return KGeneralEvent::Hash() << 6 | GetId(); }
+
+    // Trace
+
+    // Log
+
+    // Configured events
+
+protected:
+    using KLinSynchFieldEvent::KLinSynchFieldEvent;
+};
+
+/// Times are in ns.
+class KLinDatabyteTimestampEvent : public KLinMessageDescriptor {
+public:
+    KILinDatabyteTimestampEvent& GetRecord() {
+        return static_cast<KILinDatabyteTimestampEvent&>(KLinEvent::GetRecord());
+    }
+    const KILinDatabyteTimestampEvent& GetRecord() const {
+        return static_cast<const KILinDatabyteTimestampEvent&>(KLinEvent::GetRecord());
+    }
+
+    const auto& GetByteTimestamps() const { return GetRecord().mByteTimestamps; }
+    std::int64_t GetPIDByteTimestamp() const { return GetByteTimestamps().front(); }
+    /// An index above 8 is reported, reads 0 and writes nothing.
+    std::int64_t GetDatabyteTimestamp(std::size_t index) const;
+    void SetDatabyteTimestamp(std::size_t index, std::int64_t time);
+    std::int64_t GetEarlyStopbitOffset() const { return GetRecord().mEarlyStopbitOffset; }
+    void SetEarlyStopbitOffset(std::int64_t offset) { GetRecord().mEarlyStopbitOffset = offset; }
+    std::int64_t GetEndOfHeader() const { return SaturatingAdd(GetPIDByteTimestamp(), GetEarlyStopbitOffset()); }
+
+    /// 0 if the start of the frame is unknown.
+    virtual std::int64_t GetEventDuration() const {
+        return DoGetEventDuration(GetMsgTimeNS(), GetEarlyStopbitOffset());
+    }
+
+    /// The first slave of the bus with that NAD. Null if there is none, or no bus.
+    static const TarnLib::ILINSlaveNode* FindNode(const TarnLib::ILINBus* pBus, std::uint8_t nad);
+    static const TarnLib::ILINSlaveNode* FindNodeByInitialNAD(const TarnLib::ILINBus* pBus, std::uint8_t nad);
+
+    // Trace
+
+    // Log
+
+protected:
+    using KLinMessageDescriptor::KLinMessageDescriptor;
+
+    std::int64_t DoGetEventDuration(std::int64_t end, std::int64_t offset) const;
+};
+
+// The frame records have many fields in common, but not at common offsets, so what reads them is a template. Each of
+// the three builds on the one before.
+
+/// For the records that name the slave's state machine and the frame's length in bit times.
+template <typename Event, typename Record>
+class KLinFrameEventImpl : public KLinEventImpl<Event, Record, KLinDatabyteTimestampEvent> {
+public:
+    using KLinEventImpl<Event, Record, KLinDatabyteTimestampEvent>::KLinEventImpl;
+
+    bool HasFSMData() const { return GetFSMId() <= kMaxFSMId; }
+    std::uint8_t GetFSMId() const { return this->GetRecord().mFSMId; }
+    void SetFSMId(std::uint8_t id) { this->GetRecord().mFSMId = id; }
+    std::uint8_t GetFSMState() const { return this->GetRecord().mFSMState; }
+    void SetFSMState(std::uint8_t state) { this->GetRecord().mFSMState = state; }
+    std::uint8_t GetHeaderTime() const { return this->GetRecord().mHeaderTime; }
+    void SetHeaderTime(std::uint8_t bits) { this->GetRecord().mHeaderTime = bits; }
+    std::uint8_t GetFullTime() const { return this->GetRecord().mFullTime; }
+    void SetFullTime(std::uint8_t bits) { this->GetRecord().mFullTime = bits; }
+
+private:
+    static constexpr std::uint8_t kMaxFSMId = 0x40;
+};
+
+/// For the records with data bytes.
+template <typename Event, typename Record>
+class KLinResponseEventImpl : public KLinFrameEventImpl<Event, Record> {
+public:
+    using KLinFrameEventImpl<Event, Record>::KLinFrameEventImpl;
+
+    /// All eight, valid or not.
+    const KLinData& GetDataBytes() const { return this->GetRecord().mData; }
+    std::span<const std::uint8_t> GetValidBytes() const { return this->GetRecord().GetValidBytes(); }
+    /// An index outside the valid bytes reads 0 and writes nothing.
+    std::uint8_t GetDataByte(int index) const { return HasDataByte(index) ? GetDataBytes()[index] : 0; }
+    void SetDataByte(int index, std::uint8_t byte) {
+        if (HasDataByte(index)) {
+            this->GetRecord().mData[index] = byte;
+        }
+    }
+
+    std::uint32_t GetResponseBaudrate() const { return this->GetRecord().mResponseBaudrate; }
+    void SetResponseBaudrate(std::uint32_t baudrate) { this->GetRecord().mResponseBaudrate = baudrate; }
+    /// The header's offset unless the response has one of its own.
+    std::int64_t GetEarlyStopbitOffsetResponse() const {
+        const std::int64_t offset = this->GetRecord().mEarlyStopbitOffsetResponse;
+        return offset != 0 ? offset : this->GetEarlyStopbitOffset();
+    }
+    void SetEarlyStopbitOffsetResponse(std::int64_t offset) { this->GetRecord().mEarlyStopbitOffsetResponse = offset; }
+
+private:
+    bool HasDataByte(int index) const { return index >= 0 && index < std::ssize(GetValidBytes()); }
+};
+
+/// For the records of frames that came to their end, with the right checksum or not.
+template <typename Event, typename Record>
+class KLinCompleteFrameImpl : public KLinResponseEventImpl<Event, Record> {
+public:
+    using KLinResponseEventImpl<Event, Record>::KLinResponseEventImpl;
+
+    KLinDirection GetDir() const { return this->GetRecord().mDir; }
+    void SetDir(KLinDirection direction) { this->GetRecord().mDir = direction; }
+    bool GetSimulated() const { return this->GetRecord().mSimulated != 0; }
+    void SetSimulated(bool isSimulated) { this->GetRecord().mSimulated = isSimulated; }
+    bool HasMeasuredDlc() const { return HasMeasuredFlag(kLinMeasuredDlc); }
+    void SetHasMeasuredDlc(bool isMeasured) { SetMeasuredFlag(kLinMeasuredDlc, isMeasured); }
+
+    /// The end of the frame. A measured length is known only some time after the checksum byte, and so is the event.
+    std::int64_t GetEOF() const {
+        const int dlc = this->GetDlc();
+        return dlc < kLinMaxDataBytes && HasMeasuredDlc() ? this->GetByteTimestamps()[std::max(dlc + 1, 0)]
+                                                          : this->GetMsgTimeNS();
+    }
+
+    /// Whether it is a request to assign a NAD, or a response to one: both go by the slave's initial NAD.
+    bool ReconfFrameHasInitialNAD() const {
+        constexpr std::uint8_t kAssignNAD = 0xB0;
+        constexpr std::uint8_t kAssignNADResponse = 0xF0;
+        constexpr std::uint8_t kNegativeResponse = 0x7F;
+        const std::uint8_t service = this->GetDataByte(2);
+        if (this->GetId() == kLinSlaveResponseId) {
+            return service == kAssignNADResponse ||
+                   (service == kNegativeResponse && this->GetDataByte(3) == kAssignNAD);
+        }
+        return this->GetId() == kLinMasterRequestId && service == kAssignNAD;
+    }
+
+    std::uint32_t GetEventKey() const override { return this->GetId(); }
+    std::uint8_t GetNADForPublisher(bool& isInitialNAD) const override {
+        return GetDiagnosticNAD(kLinSlaveResponseId, isInitialNAD);
+    }
+    std::int64_t GetEventDuration() const override {
+        return this->DoGetEventDuration(GetEOF(), this->GetEarlyStopbitOffsetResponse());
+    }
+
+protected:
+    bool HasMeasuredFlag(std::uint8_t flag) const { return (this->GetRecord().mMeasuredFlags & flag) != 0; }
+    void SetMeasuredFlag(std::uint8_t flag, bool isSet) {
+        std::uint8_t& flags = this->GetRecord().mMeasuredFlags;
+        flags = isSet ? flags | flag : flags & ~flag;
+    }
+
+    /// The NAD in a full-length frame with the identifier `id`.
+    std::uint8_t GetDiagnosticNAD(std::uint8_t id, bool& isInitialNAD) const {
+        if (this->GetId() != id || this->GetDlc() != kLinMaxDataBytes) {
+            return KLinEvent::kNoNAD;
+        }
+        isInitialNAD = ReconfFrameHasInitialNAD();
+        return this->GetDataByte(0);
+    }
+
+    /// A response to an event-triggered header begins with the protected identifier of the frame that it really is.
+    std::uint8_t GetAssociatedId() const { return this->GetDataByte(0) & kLinMaxFrameId; }
+};
