@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "host/database/DBLibManager.h"
 #include "host/setup/Networks.h"
 #include "host/setup/Setup.h"
@@ -30,4 +32,16 @@ KSSBus& KNetworkFixture::SetupBus(KChannel channel) {
         throw std::logic_error("LIN channel " + std::to_string(channel) + " has no bus.");
     }
     return *pBus;
+}
+
+std::string MinimalLdf(std::string_view slave) {
+    return fmt::format(R"(LIN_description_file;
+LIN_protocol_version = "2.1";
+LIN_language_version = "2.1";
+LIN_speed = 19.2 kbps;
+Nodes {{ Master: Master, 5 ms, 0.1 ms; Slaves: {0}; }}
+Signals {{ State: 8, 0, {0}, Master; }}
+Frames {{ Status: 0x10, {0}, 1 {{ State, 0; }} }}
+)",
+                       slave);
 }

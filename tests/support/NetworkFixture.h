@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/database/Bus.h"
@@ -21,3 +22,6 @@ protected:
     /// The channel's bus in the simulation setup. Throws if it has none.
     static KSSBus& SetupBus(KChannel channel = 1);
 };
+
+/// The smallest useful LDF: the master "Master" and one slave, which publishes the frame "Status".
+std::string MinimalLdf(std::string_view slave = "Slave");

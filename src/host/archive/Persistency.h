@@ -90,7 +90,8 @@ public:
     /// leaves. Reports and fails if no object comes next.
     static KBool ReadNestedObject(const KFieldReader& readFields);
 
-    /// Has the registered factory build the next object. Null if none comes next, or if its class is unknown.
+    /// Has the registered factory build the next object. Null if none comes next, which is no fault of the
+    /// archive, or if its class is unknown.
     static std::unique_ptr<KPersistentBase> Read();
 
     /// The counterpart of KPersistentBase::WriteToStream.

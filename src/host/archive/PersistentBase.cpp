@@ -86,7 +86,7 @@ void KPersistency::AssertNotBinary() {
 
 std::unique_ptr<KPersistentBase> KPersistency::Read() {
     auto* pReader = dynamic_cast<KReadArchive*>(KArchive::GetInnermost());
-    const auto name = pReader != nullptr ? pReader->EnterObject() : std::nullopt;
+    const auto name = pReader != nullptr && pReader->IsAtObject() ? pReader->EnterObject() : std::nullopt;
     if (!name) {
         return nullptr;
     }

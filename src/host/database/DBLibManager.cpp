@@ -63,10 +63,11 @@ KAppChannel KDBLibManagerBase::GetAppChannelMapping(const TarnLib::IDBNetwork* p
     return {std::has_single_bit(mask) ? static_cast<KChannel>(std::bit_width(mask)) : kAnyChannel, busType};
 }
 
-const TarnLib::ILINBus& KDBLibManagerBase::Load(const NPathUtils::KPath& file, KChannelFilter filter) {
+const TarnLib::ILINBus& KDBLibManagerBase::Load(const NPathUtils::KPath& file, KChannelFilter filter,
+                                                const TarnLib::IDBNetwork* pOutgoing) {
     const std::string stem = TarnLib::GetDefaultDatabaseName(file);
     std::string name = stem;
-    for (int number = 2; GetDBNetwork(name) != nullptr; ++number) {
+    for (int number = 2; GetDBNetwork(name) != nullptr && GetDBNetwork(name) != pOutgoing; ++number) {
         name = fmt::format("{}_{}", stem, number);
     }
     auto pBus = ReadAndWarn(file, name);

@@ -52,7 +52,9 @@ public:
 
     /// Names the network after its file, with a number added if that name is taken. Warnings go to the write window.
     /// Throws TarnLib::KDatabaseError and changes nothing if the file is broken.
-    const TarnLib::ILINBus& Load(const NPathUtils::KPath& file, KChannelFilter filter);
+    /// The name of `pOutgoing`, a network that the caller is about to unload, counts as free.
+    const TarnLib::ILINBus& Load(const NPathUtils::KPath& file, KChannelFilter filter,
+                                 const TarnLib::IDBNetwork* pOutgoing = nullptr);
 
     /// Takes over a network that is built already.
     void Add(std::unique_ptr<const TarnLib::IDBNetwork> pNetwork, KChannelFilter filter);

@@ -13,6 +13,3 @@ public:
 protected:
     ~ILINMasterNode() = default;
 };
-
-/// A client index that nobody has had yet; never 0.
-std::uint32_t AllocateClientIndex();

@@ -27,9 +27,9 @@ std::map<KChannel, const TarnLib::IDBNetwork*> GetNetworksByChannel() {
     return networks;
 }
 
-const TarnLib::ILINBus& LoadDescription(KChannel channel, const KPath& file) {
+const TarnLib::ILINBus& LoadDescription(KChannel channel, const KPath& file, const TarnLib::IDBNetwork* pOutgoing) {
     try {
-        const TarnLib::ILINBus& network = gDBLibManager->Load(file, KChannelFilter::ForLinChannel(channel));
+        const TarnLib::ILINBus& network = gDBLibManager->Load(file, KChannelFilter::ForLinChannel(channel), pOutgoing);
         if (network.GetMasterNode() == nullptr) {
             gDBLibManager->Unload(network);
             throw KFileError(file.ToStdString() + ":1: a node capability file describes no network; an LDF is needed");
@@ -51,6 +51,7 @@ void PopulateBus(KSSBus& bus, const TarnLib::ILINBus& network) {
     bus.SetName(network.GetName());
     for (const TarnLib::ILINNode* pNode : network.GetNodes()) {
         const bool isMaster = pNode == network.GetMasterNode();
+        // Attached by hand, since this is not the user's doing and must not change the current bus.
         setup.Insert(std::make_unique<KSimulatedNode>(pNode->GetName(), isMaster), nullptr).Attach(bus);
     }
 }
@@ -80,7 +81,7 @@ void AttachNetwork(KChannel channel, const KPath& ldfFile) {
         throw std::out_of_range("There is no LIN channel " + std::to_string(channel) + '.');
     }
     const TarnLib::IDBNetwork* pOutgoing = GetNetworksByChannel()[channel];
-    const TarnLib::ILINBus& network = LoadDescription(channel, ldfFile);
+    const TarnLib::ILINBus& network = LoadDescription(channel, ldfFile, pOutgoing);
     if (KSSBus* pBus = ProvideLinBus(channel)) {
         PopulateBus(*pBus, network);
     }

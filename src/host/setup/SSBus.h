@@ -29,6 +29,7 @@ public:
 
     void AddItem(ISSBusItem& item) override;
     void RemoveItem(ISSBusItem& item) override;
+    void ForgetItem(const ISSBusItem& item) override { std::erase(mItems, &item); }
 
     void SetName(std::string name);
     void SetActive(bool isActive);

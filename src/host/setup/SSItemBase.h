@@ -16,10 +16,11 @@ public:
     KSSItemBase(const KSSItemBase&) = delete;
     KSSItemBase& operator=(const KSSItemBase&) = delete;
 
-    /// An item that the setup doesn't own may still be attached here.
+    /// An item that the setup doesn't own may still be attached here. It is half gone by now, so the buses'
+    /// listeners don't get to see it.
     ~KSSItemBase() override {
         for (const KLink& link : std::exchange(mLinks, {})) {
-            link.mpBus->RemoveItem(*this);
+            link.mpBus->ForgetItem(*this);
         }
     }
 

@@ -1,6 +1,6 @@
 #include "host/setup/SimulatedNode.h"
 
-std::uint32_t AllocateClientIndex() {
+std::uint32_t KSimulatedNode::AllocateClientIndex() {
     static std::uint32_t sLastIndex = 0;
     return ++sLastIndex;
 }

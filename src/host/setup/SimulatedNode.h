@@ -17,6 +17,8 @@ public:
     void SetLinMaster(bool isMaster) override;
 
 private:
+    static std::uint32_t AllocateClientIndex();
+
     std::string mName;
     bool mIsMaster;
     std::uint32_t mClientIndex = AllocateClientIndex();

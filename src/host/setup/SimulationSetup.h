@@ -106,6 +106,9 @@ public:
     virtual void AddItem(ISSBusItem& item) = 0;
     virtual void RemoveItem(ISSBusItem& item) = 0;
 
+    /// Like RemoveItem, but tells nobody.
+    virtual void ForgetItem(const ISSBusItem& item) = 0;
+
 protected:
     ~ISSBus() = default;
 };
