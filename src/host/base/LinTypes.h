@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // The LIN vocabulary that the host's interfaces share with the module.
@@ -31,3 +32,12 @@ inline constexpr std::uint8_t kLinMaxSignalFrameId = 0x3B;
 inline constexpr std::uint8_t kLinMasterRequestId = 0x3C;
 inline constexpr std::uint8_t kLinSlaveResponseId = 0x3D;
 inline constexpr int kLinMaxDataBytes = 8;
+
+/// `id` with the two parity bits of its low six bits set on top.
+constexpr std::uint8_t AddIdParity(std::uint8_t id) {
+    constexpr unsigned kBitsOfP0 = 0b01'0111;
+    constexpr unsigned kBitsOfP1 = 0b11'1010;
+    const int p0 = std::popcount(id & kBitsOfP0) & 1;
+    const int p1 = ~std::popcount(id & kBitsOfP1) & 1;
+    return static_cast<std::uint8_t>(id | p0 << 6 | p1 << 7);
+}

@@ -2,14 +2,51 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <system_error>
 
 #include <fmt/format.h>
 
-namespace TarnLib {
+#include "host/base/Text.h"
+#include "host/database/reader/Formats.h"
 
-KReadResult ParseDatabase(std::string_view /*text*/, const NPathUtils::KPath& file, const std::string& /*name*/) {
-    throw KDatabaseError(fmt::format("{}:1: no reader for this kind of file", file.ToStdString()));
+namespace TarnLib {
+namespace {
+
+using namespace NReader;
+
+void Read(std::string_view text, KBusBuilder& builder, KWarnings& warnings) {
+    const KToken root = ParseSyntax(text);
+    const auto beginsWith = [&](std::string_view mark) {
+        return !root.mBlock.empty() && KCursor(root.mBlock.front().mTokens, true, warnings).Accept(mark);
+    };
+    KCursor file({&root, 1}, true, warnings);
+    if (beginsWith(kLdfMark)) {
+        ReadLdf(file, builder);
+    } else if (beginsWith(kNcfMark)) {
+        ReadNcf(file, builder);
+    } else {
+        file.Fail(fmt::format("the file must begin with '{};' or '{};'", kLdfMark, kNcfMark));
+    }
+}
+
+}  // namespace
+
+KReadResult ParseDatabase(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
+    const auto describe = [&file](const KFileFault& fault) {
+        return fmt::format("{}:{}: {}", file.ToStdString(), fault.mLine, fault.mText);
+    };
+    KBusBuilder builder(name, file);
+    KWarnings warnings;
+    try {
+        Read(ToUtf8(SkipByteOrderMark(text)), builder, warnings);
+    } catch (const KFileFault& fault) {
+        throw KDatabaseError(describe(fault));
+    }
+    KReadResult result{std::move(builder).Finish(), {}};
+    std::ranges::stable_sort(warnings, {}, &KFileFault::mLine);
+    std::ranges::transform(warnings, std::back_inserter(result.mWarnings), describe);
+    return result;
 }
 
 KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name) {
