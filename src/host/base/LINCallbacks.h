@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "host/base/Types.h"
 
+class ILINInteractiveSchedulerInstanceManager;
+class ILinProtocolVersionManager;
 class KGeneralEvent;
+class KILinDbAbstraction;
 struct KLinSubIdentifier;
 enum class KEventType : std::uint16_t;
 
@@ -14,6 +18,8 @@ namespace TQModules {
 class ILINCallbacks {
 public:
     // Channel services
+    virtual ILinProtocolVersionManager* GetProtocolVersionManager() = 0;
+    virtual KILinDbAbstraction* GetDbAbstraction() = 0;
 
     // Configured events and filters
     /// The event has to be a LIN frame or one of its errors.
@@ -22,8 +28,12 @@ public:
     virtual std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) = 0;
 
     // Blocks of the measurement setup
+    /// Null for a module without an interactive scheduler.
+    virtual ILINInteractiveSchedulerInstanceManager* GetInteractiveSchedulerInstanceManager() { return nullptr; }
 
     // The analysis edition's simulated node
+    /// "Network::Node" for a plain name.
+    virtual std::string GetLinSimulatedNodeFullName(const std::string& nodeName) = 0;
 
     // The conformance tester's page
 

@@ -61,3 +61,19 @@ IDeferredProcCallManager* GetDPCManager() {
     static auto& sManager = *new KDeferredProcCallManager;
     return IsApplicationRunning() ? &sManager : nullptr;
 }
+
+void RegisterDeferredCalls(std::span<const KDeferredCallId> ids, IDeferredFunction& function) {
+    if (IDeferredProcCallManager* pManager = GetDPCManager()) {
+        for (const KDeferredCallId id : ids) {
+            pManager->Register(id, function);
+        }
+    }
+}
+
+void UnregisterDeferredCalls(std::span<const KDeferredCallId> ids, IDeferredFunction& function) {
+    if (IDeferredProcCallManager* pManager = GetDPCManager()) {
+        for (const KDeferredCallId id : ids) {
+            pManager->Unregister(id, function);
+        }
+    }
+}

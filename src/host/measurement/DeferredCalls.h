@@ -74,3 +74,7 @@ protected:
 
 /// Null while no application runs.
 IDeferredProcCallManager* GetDPCManager();
+
+/// These two do nothing while no application runs.
+void RegisterDeferredCalls(std::span<const KDeferredCallId> ids, IDeferredFunction& function);
+void UnregisterDeferredCalls(std::span<const KDeferredCallId> ids, IDeferredFunction& function);

@@ -3,6 +3,7 @@
 #include "host/base/Check.h"
 #include "host/base/Threads.h"
 #include "lin/base/Initialization.h"
+#include "lin/record/StateRecords.h"
 
 KLinChecksumModelManager& KLinChecksumModelManager::GetInstance() {
     auto& pManager = KAnlyzThreadEnvironment::Instance()->mLinChecksumModelManager;
@@ -31,6 +32,18 @@ bool KLinChecksumModelManager::SetChecksumModel(KChannel channel, std::uint8_t i
     }
     *pEntry = model;
     return true;
+}
+
+bool KLinChecksumModelManager::SetChecksumModel(const KILinChecksumInfo* pInfo) {
+    return SetChecksumModel(pInfo->mChannel, pInfo->mId, pInfo->mModel);
+}
+
+void KLinChecksumModelManager::SetChecksumModel(const KILinCSModelUpdate* pUpdate) {
+    for (const std::uint8_t update : pUpdate->GetValidUpdates()) {
+        if (KLinChecksumModel* pEntry = FindEntry(pUpdate->mChannel, KILinCSModelUpdate::IdOf(update))) {
+            *pEntry = KILinCSModelUpdate::ModelOf(update);
+        }
+    }
 }
 
 void KLinChecksumModelManager::Reset() {

@@ -1,6 +1,8 @@
 #include "lin/module/Entry.h"
 
 #include "lin/base/Initialization.h"
+#include "lin/channel/LinBaudrateManager.h"
+#include "lin/channel/LinGlobalConfig.h"
 #include "lin/module/LINCallbacks.h"
 
 namespace {
@@ -15,7 +17,7 @@ void Load() {
 
     // The interactive master's block
 
-    // The baud-rate manager
+    KLinBaudrateManager::RegisterStoredForms();
 }
 
 }  // namespace
@@ -37,11 +39,11 @@ void TQInitLinDll() {
     }
     // The capture filter
 
-    // The global configuration
+    static KLinGlobalConfig sGlobalConfig;
 
     // The trace's event tree
 
-    // This thread's baud-rate manager
+    InitLinBaudrateManager();
 }
 
 void TQInitLINCallbacks() {

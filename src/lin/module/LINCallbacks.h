@@ -6,6 +6,8 @@
 class KLINCallbacks final : public TQModules::ILINCallbacks {
 public:
     // Channel services
+    ILinProtocolVersionManager* GetProtocolVersionManager() override;
+    KILinDbAbstraction* GetDbAbstraction() override;
 
     // Configured events and filters
     const KLinSubIdentifier& GetLinSubIdentifier(const KGeneralEvent& frameEvent) override;
@@ -14,6 +16,7 @@ public:
     // Blocks of the measurement setup
 
     // The analysis edition's simulated node
+    std::string GetLinSimulatedNodeFullName(const std::string& nodeName) override;
 
     // The conformance tester's page
 

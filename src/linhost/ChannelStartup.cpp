@@ -1,0 +1,62 @@
+#include "linhost/ChannelStartup.h"
+
+#include <fmt/format.h>
+
+#include "host/base/WriteWindow.h"
+#include "lin/channel/ChannelSetup.h"
+#include "lin/channel/LinBaudrateManager.h"
+#include "lin/channel/LinChecksumModelManager.h"
+#include "lin/channel/LinDbAbstraction.h"
+#include "lin/channel/LinEventTriggeredFrameManager.h"
+#include "lin/channel/LinMasterManager.h"
+#include "lin/channel/LinNetworkInfoManager.h"
+#include "lin/channel/LinProtocolVersionManager.h"
+
+namespace {
+
+void Warn(KChannel channel, const KLinChannelStartupData& data, std::string_view text) {
+    WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
+                fmt::format("LIN {}: {} {}", channel, data.mNetworkName, text));
+}
+
+KLinChannelStartupData PrepareChannel(KChannel channel) {
+    KLinChannelStartupData data;
+    KLinChannelStartupWarnInfo warnings;
+    GetLinChannelStartupData(channel, data, &warnings, true);
+    if (warnings.mHasIdAbove63) {
+        Warn(channel, data, "has a frame with an identifier above 0x3F, which can't occur on the bus.");
+    }
+    if (warnings.mHasLengthMismatch) {
+        Warn(channel, data, "has a frame of another length than LIN 1.0 and 1.1 prescribe for its identifier.");
+    }
+
+    for (const auto& frame : data.mEventTriggeredFrames) {
+        KLinEventTriggeredFrameManager::Instance().SetEventTriggeredFrame(channel, frame.mId);
+    }
+    // Serves events that carry no rate until one is announced. The chip's default would only be a guess.
+    if (!data.mNetworkName.empty()) {
+        GetLinBaudrateManager().SetBaudrate(channel, data.mBaudrate);
+    }
+    return data;
+}
+
+}  // namespace
+
+KStartedChannels PrepareLinChannels() {
+    // These are made on first use, which would be too late for the first phase and unsafe on an analysis thread.
+    KLinProtocolVersionManager::GetInstance();
+    KLinDbAbstraction::GetInstance();
+    KLinMasterManager::GetInstance();
+    KLinNetworkInfoManager::GetInstance().Initialize();
+
+    gLinBaudrateList().assign(kMaxLinChannels + 1, 0);
+    GetLinBaudrateManager().Reset();
+    KLinChecksumModelManager::GetInstance().Reset();
+    KLinEventTriggeredFrameManager::Instance().Reset();
+
+    KStartedChannels channels;
+    for (KChannel channel = 1; channel <= GetHandledLinChannelCount(); ++channel) {
+        channels.emplace(channel, PrepareChannel(channel));
+    }
+    return channels;
+}
