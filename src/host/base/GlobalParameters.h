@@ -18,10 +18,22 @@ struct KGlobalParametersData {
 
     /// The one LIN node that the analysis edition simulates, as "Node" or "Database::Node"; empty for none.
     std::string mSimulatedLinNode;
+    /// Whether the user is told when a database change gives a frame in use another identifier or name.
+    bool mChecksConsistency = true;
+    /// Whether the user is told when a database change takes a frame in use away.
+    bool mChecksErrors = true;
 };
 
 KGlobalParametersData& GetGlobalParametersData();
 
 inline bool gIsHex() {
     return GetGlobalParametersData().mNumberBase == KNumberBase::kHexadecimal;
+}
+
+inline bool gCheckIncons() {
+    return GetGlobalParametersData().mChecksConsistency;
+}
+
+inline bool gCheckErrors() {
+    return GetGlobalParametersData().mChecksErrors;
 }

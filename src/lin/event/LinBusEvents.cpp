@@ -1,5 +1,13 @@
 #include "lin/event/LinBusEvents.h"
 
+#include "lin/channel/LinBaudrateManager.h"
+
+std::int64_t KLinBusEvent::GetBitTimeNs() const {
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    const std::uint32_t baudrate = GetChannelBaudrate();
+    return baudrate != 0 ? kNanosecondsPerSecond / baudrate : GetLinBaudrateManager().GetBitLength(GetChannel());
+}
+
 std::size_t KLinBusEvent::GetMemoryUsage() const {
     // The trace keeps the links to the neighbouring events for each line.
     constexpr std::size_t kTraceLineData = 96;

@@ -17,6 +17,18 @@ std::uint8_t KLinCRCError::GetIdForPublisher() const {
     return isETF ? GetAssociatedId() : GetId();
 }
 
+std::int64_t KLinReceiveError::GetStartOfByte() const {
+    using KPosition = KLinStateReason::KPosition;
+    constexpr int kBitTimesPerByte = 10;  // With the start and the stop bit.
+    const auto [kind, position] = GetReason();
+    const bool isOutsideFrame = position == KPosition::kBusIdle || position >= KPosition::kConsecutiveError;
+    if (kind != KLinStateReason::KKind::kIllegalCharacter || !isOutsideFrame) {
+        return 0;
+    }
+    return SaturatingSubtract(SaturatingAdd(GetMsgTimeNS(), GetEarlyStopbitOffsetResponse()),
+                              SaturatingMultiply(GetBitTimeNs(), kBitTimesPerByte));
+}
+
 std::uint8_t KLinReceiveError::GetIdForPublisher() const {
     return IdOfSolePublisher(GetId(), IsETF());
 }

@@ -13,6 +13,9 @@ public:
     int GetBaudrate() const { return GetRecord().mBaudrate; }
     void SetBaudrate(int baudrate) { GetRecord().mBaudrate = baudrate; }
 
+    bool PreAnlyzDispatch(int mode) override;
+    bool PreMSThreadDispatch(int mode) override { return PreAnlyzDispatch(mode); }
+
     // Trace
 
     // Log
@@ -47,6 +50,7 @@ public:
     void SetModel(KLinChecksumModel model) { GetRecord().mModel = model; }
 
     std::uint32_t GetEventKey() const override { return GetId(); }
+    bool PreAnlyzDispatch(int mode) override;
 
     // Trace
 
@@ -113,6 +117,8 @@ public:
     std::uint8_t GetId(std::size_t index) const { return KRecord::IdOf(GetUpdate(index)); }
     KLinChecksumModel GetChecksumModel(std::size_t index) const { return KRecord::ModelOf(GetUpdate(index)); }
 
+    bool PreAnlyzDispatch(int mode) override;
+
 private:
     std::uint8_t GetUpdate(std::size_t index) const;
 };
@@ -124,4 +130,7 @@ public:
     double GetUARTSamplePoint() const { return GetRecord().mUARTSamplePoint; }
     std::uint32_t GetBaudrateBaseTx() const { return GetRecord().mBaudrateBaseTx; }
     std::uint32_t GetBaudrateBaseRx() const { return GetRecord().mBaudrateBaseRx; }
+
+    bool PreAnlyzDispatch(int mode) override;
+    bool PreMSThreadDispatch(int mode) override { return PreAnlyzDispatch(mode); }
 };

@@ -2,12 +2,13 @@
 
 #include "lin/channel/LinEventTriggeredFrameManager.h"
 #include "lin/event/LinEvents.h"
+#include "lin/event/UnusedBits.h"
 #include "support/Frames.h"
-#include "support/ModuleFixture.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
-class Accessors : public KModuleFixture {};
+class Accessors : public KNetworkFixture {};
 
 /// Starts at 100, has byte n end at 1000 + n, and is stamped 5000.
 template <typename Record>
@@ -143,6 +144,54 @@ TEST_F(Accessors, ReceiveErrorsAreClassifiedAndWorded) {
     }
     const KExpectedChecks checks{"state != 0"};
     EXPECT_EQ(KLinReceiveError().StateReason2String(), "timeout during bus idle phase");
+}
+
+TEST_F(Accessors, OnlyAStrayByteHasAStartOfItsOwn) {
+    KLinReceiveError error(Timed(KILinReceiveError()));
+    error.SetChannelBaudrate(10'000'000);
+    for (const auto& [stateReason, start] : {std::pair{0x10, 4020}, {0x1E, 4020}, {0x1F, 4020}, {0x13, 0}, {0x20, 0}}) {
+        error.SetStateReason(static_cast<std::uint8_t>(stateReason));
+        EXPECT_EQ(error.GetStartOfByte(), start) << stateReason;
+    }
+}
+
+TEST_F(Accessors, SleepModeChangesAreExplainedInTermsOfTheChannelsProtocol) {
+    LoadExample("door.ldf", 1);
+    LoadExample("wiper.ldf", 2);
+    const auto explain = [](KChannel channel, bool wasAwake, bool isAwake, std::uint8_t reason) {
+        KILinSleepModeEvent record;
+        record.mChannel = channel;
+        record.mWasAwake = wasAwake;
+        record.mIsAwake = isAwake;
+        record.mReason = KLinSleepModeEvent::KReason{reason};
+        return KLinSleepModeEvent(record).GetExplanationString();
+    };
+    EXPECT_EQ(explain(1, true, true, 3), "ignoring silent sleep mode command due to bus traffic");
+    EXPECT_EQ(explain(1, true, false, 0), "starting up in sleep mode");
+    EXPECT_EQ(explain(1, false, true, 0), "starting up in wake mode");
+    EXPECT_EQ(explain(1, true, false, 9), "no explanation");
+    EXPECT_EQ(explain(1, false, true, 9), "waking up due to external wakeup frame or bus traffic");
+    EXPECT_EQ(explain(2, false, true, 9), "waking up due to external wakeup frame");
+}
+
+TEST_F(Accessors, SlavesAreFoundByConfiguredOrInitialNAD) {
+    const TarnLib::ILINBus& bus = LoadExample("door.ldf");
+    const auto* pMirror = bus.GetSlaveNodes().Find("Mirror");
+    EXPECT_EQ(KLinMessage::FindNode(&bus, 0x0B), pMirror);
+    EXPECT_EQ(KLinMessage::FindNodeByInitialNAD(&bus, 0x02), pMirror);
+    EXPECT_EQ(KLinMessage::FindNode(&bus, 0x02), nullptr);
+    EXPECT_EQ(KLinMessage::FindNodeByInitialNAD(&bus, 0x0C), nullptr);
+    EXPECT_EQ(KLinMessage::FindNode(nullptr, 0x0B), nullptr);
+}
+
+TEST_F(Accessors, BitsWithoutASignalHaveToBeRecessive) {
+    LoadExample("door.ldf");
+    EXPECT_TRUE(LINCheckUnusedBits(MakeFrame(0x20, {0x00, 0x00, 0x7C, 0x00})));
+    EXPECT_FALSE(LINCheckUnusedBits(MakeFrame(0x20, {0x00, 0x00, 0x78, 0x00})));
+    EXPECT_FALSE(LINCheckUnusedBits(MakeFrame(0x20, {0x00, 0x00, 0x7C, 0x00, 0xFF, 0xFF, 0xFF, 0x7F})));
+    EXPECT_TRUE(LINCheckUnusedBits(MakeFrame(0x23, {0x00, 0xFC}))) << "answers an event-triggered frame";
+    EXPECT_FALSE(LINCheckUnusedBits(MakeFrame(0x22, {0x00, 0, 0, 0, 0})));
+    EXPECT_TRUE(LINCheckUnusedBits(MakeFrame(0x01, {0x00}))) << "not in the database";
 }
 
 TEST_F(Accessors, EventTriggeredResponsesAreChargedToTheFrameThatAnswered) {

@@ -1,0 +1,25 @@
+// What the LIN events do while the host dispatches them. The services that they feed are the calling thread's own.
+
+#include "lin/channel/LinBaudrateManager.h"
+#include "lin/channel/LinChecksumModelManager.h"
+#include "lin/event/LinEvents.h"
+
+bool KLinBaudrateEvent::PreAnlyzDispatch(int /*mode*/) {
+    GetLinBaudrateManager().SetBaudrate(GetChannel(), GetBaudrate());
+    return false;
+}
+
+bool KLinHardwareInfo::PreAnlyzDispatch(int /*mode*/) {
+    GetLinBaudrateManager().SetHardwareInfo(this);
+    return false;
+}
+
+bool KLinChecksumInfo::PreAnlyzDispatch(int mode) {
+    KLinChecksumModelManager::GetInstance().SetChecksumModel(&GetRecord());
+    return KLinEvent::PreAnlyzDispatch(mode);
+}
+
+bool KLinCSModelUpdate::PreAnlyzDispatch(int mode) {
+    KLinChecksumModelManager::GetInstance().SetChecksumModel(&GetRecord());
+    return KLinEvent::PreAnlyzDispatch(mode);
+}
