@@ -31,6 +31,9 @@ public:
     virtual KBool WriteObjectToBinary(KBinaryWriteArchive& /*archive*/) const { return kFalse; }
     virtual void InitializeObject() {}
 
+    /// The configuration file that the object was written to is complete.
+    virtual void OnSaved() {}
+
     // A class that doesn't override these can't be stored in the files of the releases 5.0 to 7.1.
     virtual KBool WriteObject50() const { return kFalse; }
     virtual KBool WriteObject51() const { return kFalse; }

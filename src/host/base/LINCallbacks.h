@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/shared_ptr.hpp>
+
 #include "host/base/Types.h"
 
 class ILINInteractiveSchedulerInstanceManager;
@@ -11,6 +13,21 @@ class KGeneralEvent;
 class KILinDbAbstraction;
 struct KLinSubIdentifier;
 enum class KEventType : std::uint16_t;
+
+class ILinConfTesterManager;
+class ISSBus;
+class KBasedFileName;
+
+namespace SlaveConformanceTester {
+class IIUTInitializationSettings;
+class IIUTSettings;
+class INodeCapabilityFileDatabaseAccessor;
+class ITestSpecification;
+}  // namespace SlaveConformanceTester
+
+namespace TarnLib {
+class ILINSlaveNode;
+}
 
 namespace TQModules {
 
@@ -38,10 +55,26 @@ public:
     // The conformance tester's page
 
     // The conformance tester's settings
+    virtual ILinConfTesterManager& GetConfTesterManager() = 0;
+    /// Whether there is a test catalogue for the node's protocol.
+    virtual bool CanIUTSettingsBeCreatedForSlaveNode(const TarnLib::ILINSlaveNode* pNode, const ISSBus* pBus) = 0;
+    /// These two are empty where there is no slave that can be tested.
+    virtual boost::shared_ptr<SlaveConformanceTester::IIUTSettings> CreateDefaultIUTSettings(const ISSBus* pBus) = 0;
+    virtual boost::shared_ptr<SlaveConformanceTester::IIUTSettings> CreateIUTSettings(
+        const TarnLib::ILINSlaveNode* pNode, const ISSBus* pBus) = 0;
+    virtual boost::shared_ptr<SlaveConformanceTester::ITestSpecification> CreateTestSpecification() = 0;
+    /// Reads to the end of the current object of the configuration stream. Empty if the values are not valid.
+    virtual boost::shared_ptr<SlaveConformanceTester::ITestSpecification> ReadAndCreateFromPersistentData(
+        int version) = 0;
+    /// Empty for a type outside 0..5.
+    virtual boost::shared_ptr<SlaveConformanceTester::IIUTInitializationSettings> CreateIUTInitializationSettings(
+        int resetType) = 0;
 
     // Test-module generation
 
     // Node capability files
+    virtual boost::shared_ptr<SlaveConformanceTester::INodeCapabilityFileDatabaseAccessor>
+    CreateNodeCapabilityFileDatabaseAccessor(const KBasedFileName& fileName) = 0;
 
     // Statistics
 

@@ -12,6 +12,9 @@ namespace SlaveConformanceTester {
 class ITestSpecification;
 }
 
+/// The layout in which a test specification is written. All earlier ones can be read.
+inline constexpr int kTestSpecificationVersion = 12;
+
 /// The side of a test specification that the host works with; the rest is the module's own.
 class IStorableTestSpecification {
 public:

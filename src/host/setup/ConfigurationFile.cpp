@@ -213,4 +213,7 @@ void SaveConfiguration(const KPath& file) {
         throw KFileError(file.ToStdString() + ": " + output.GetError().message());
     }
     baseFolder.Stay();
+    for (KPersistentBase* pObject : KSetup::Instance().GetItems<KPersistentBase>()) {
+        pObject->OnSaved();
+    }
 }

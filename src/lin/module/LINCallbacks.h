@@ -21,10 +21,21 @@ public:
     // The conformance tester's page
 
     // The conformance tester's settings
+    ILinConfTesterManager& GetConfTesterManager() override;
+    bool CanIUTSettingsBeCreatedForSlaveNode(const TarnLib::ILINSlaveNode* pNode, const ISSBus* pBus) override;
+    boost::shared_ptr<SlaveConformanceTester::IIUTSettings> CreateDefaultIUTSettings(const ISSBus* pBus) override;
+    boost::shared_ptr<SlaveConformanceTester::IIUTSettings> CreateIUTSettings(const TarnLib::ILINSlaveNode* pNode,
+                                                                              const ISSBus* pBus) override;
+    boost::shared_ptr<SlaveConformanceTester::ITestSpecification> CreateTestSpecification() override;
+    boost::shared_ptr<SlaveConformanceTester::ITestSpecification> ReadAndCreateFromPersistentData(int version) override;
+    boost::shared_ptr<SlaveConformanceTester::IIUTInitializationSettings> CreateIUTInitializationSettings(
+        int resetType) override;
 
     // Test-module generation
 
     // Node capability files
+    boost::shared_ptr<SlaveConformanceTester::INodeCapabilityFileDatabaseAccessor>
+    CreateNodeCapabilityFileDatabaseAccessor(const KBasedFileName& fileName) override;
 
     // Statistics
 

@@ -97,7 +97,7 @@ public:
     virtual ~IIUTSettings() = default;
 
 private:
-    static KIUTSettingsVersion GetIUTSettingsVersionForSlaveNode(const TarnLib::ILINSlaveNode* pSlaveNode);
+    static KIUTSettingsVersion GetIUTSettingsVersionForSlaveNode(const TarnLib::ILINSlaveNode& slaveNode);
 };
 
 }  // namespace SlaveConformanceTester
