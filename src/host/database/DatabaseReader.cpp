@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -33,19 +32,20 @@ void Read(std::string_view text, KBusBuilder& builder, KWarnings& warnings) {
 }  // namespace
 
 KReadResult ParseDatabase(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
-    const auto describe = [&file](const KFileFault& fault) {
-        return fmt::format("{}:{}: {}", file.ToStdString(), fault.mLine, fault.mText);
+    const auto describe = [&file](std::size_t line, const std::string& message) {
+        return fmt::format("{}:{}: {}", file.ToStdString(), line, message);
     };
     KBusBuilder builder(name, file);
     KWarnings warnings;
     try {
         Read(ToUtf8(SkipByteOrderMark(text)), builder, warnings);
     } catch (const KFileFault& fault) {
-        throw KDatabaseError(describe(fault));
+        throw KDatabaseError(describe(fault.mLine, fault.mText));
     }
     KReadResult result{std::move(builder).Finish(), {}};
-    std::ranges::stable_sort(warnings, {}, &KFileFault::mLine);
-    std::ranges::transform(warnings, std::back_inserter(result.mWarnings), describe);
+    for (const auto& [line, warning] : warnings) {
+        result.mWarnings.push_back(describe(line, warning));
+    }
     return result;
 }
 

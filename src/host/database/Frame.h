@@ -18,6 +18,9 @@ using KFrameData = std::array<std::uint8_t, kLinMaxDataBytes>;
 
 enum class KFrameKind : std::int32_t { kUnconditional = 0, kSporadic = 1, kEventTriggered = 2 };
 
+/// How a frame's bytes are described: by signals of its own, or by whichever associated frame is sent.
+enum class KFrameLayout : std::int32_t { kOfAssociatedFrame = 0, kMappedSignals = 3 };
+
 /// The identifier of a sporadic frame, and of every frame of a node capability file.
 inline constexpr std::uint8_t kNoFrameId = 0xFF;
 
@@ -45,6 +48,9 @@ public:
     const KCollection<ILINNode>& GetPublishers() const { return mPublishers; }
     const KCollection<ILINNode>& GetSubscribers() const { return mSubscribers; }
 
+    KFrameLayout GetLayout() const {
+        return mKind == KFrameKind::kUnconditional ? KFrameLayout::kMappedSignals : KFrameLayout::kOfAssociatedFrame;
+    }
     const KCollection<IMappedSignal>& GetMappedSignals() const { return mMappedSignals; }
 
     /// Empty for an unconditional frame.

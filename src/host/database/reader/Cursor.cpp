@@ -165,7 +165,7 @@ void KCursor::Fail(std::string text) const {
 }
 
 void KCursor::Warn(std::string text) const {
-    mWarnings.push_back({GetLine(), std::move(text)});
+    mWarnings.emplace(GetLine(), std::move(text));
 }
 
 void KCursor::FailExpecting(std::string_view what) const {

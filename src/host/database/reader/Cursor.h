@@ -13,7 +13,8 @@
 
 namespace TarnLib::NReader {
 
-using KWarnings = std::vector<KFileFault>;
+/// By line, since the sections are not read in the order of the file.
+using KWarnings = std::multimap<std::size_t, std::string>;
 
 class KCursor;
 using KRead = std::function<void(KCursor&)>;
@@ -97,10 +98,11 @@ public:
     explicit KSymbols(std::string_view sort) : mSort(sort) {}
 
     T& Define(const KCursor& cursor, std::string_view name, T& object) {
-        if (!mObjects.emplace(name, &object).second) {
+        const auto [entry, isNew] = mObjects.emplace(name, &object);
+        if (!isNew) {
             cursor.Fail(fmt::format("{} '{}' is defined twice", mSort, name));
         }
-        return object;
+        return *entry->second;
     }
 
     T* Find(std::string_view name) const {
