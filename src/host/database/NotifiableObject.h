@@ -36,9 +36,8 @@ protected:
     }
     /// A client uses one particular object, so it is neither copied nor replaced.
     KNotifiableObject(const KNotifiableObject& other) : KNotifiableObject(other.mRegistration.has_value()) {}
-    KNotifiableObject& operator=(const KNotifiableObject& /*other*/) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned.
+    KNotifiableObject& operator=(const KNotifiableObject& /*other*/) { return *this; }
 
     const IClient* GetClient() const { return mpClient; }
     void NotifyClient(KReason reason) const {
