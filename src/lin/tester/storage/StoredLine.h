@@ -38,7 +38,7 @@ public:
 
     /// Always written as `value`; on reading, any T is taken and dropped.
     template <typename T>
-    static KStoredItem Fixed(T value) {
+    static KStoredItem Fixed(const T& value) {
         return {[value](std::ostream& stream) { stream << value; },
                 [](std::istream& stream) {
                     T dropped{};

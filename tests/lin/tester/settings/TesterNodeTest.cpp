@@ -130,4 +130,13 @@ TEST_F(TesterNode, SettingsThatCannotBeRestoredFailTheConfiguration) {
     EXPECT_FALSE(mManager.IsTesterEnabledOnLINChannel(1));
 }
 
+TEST_F(TesterNode, ARecordThatLacksALineFailsTheConfiguration) {
+    AddTester(&SetupBus());
+    SaveConfiguration(mConfiguration);
+    mFolder.Write("test.cfg", boost::replace_first_copy(Contents(mConfiguration), "1 4000 0 0\n", ""));
+    const KExpectedChecks checks{"kTrue == ret"};
+    EXPECT_THAT([&] { OpenConfiguration(mConfiguration); },
+                testing::ThrowsMessage<KFileError>(testing::ContainsRegex("test.cfg:[0-9]+: a line is missing")));
+}
+
 }  // namespace
