@@ -11,6 +11,7 @@ enum class KEventType : std::uint16_t {
     kNone = 0,
     kMeasurementStart = 3,
     kMeasurementStop = 4,
+    kSystemVariable = 72,
     kLinTransportMessage = 521,
     kLinMessage = 1100,
     kLinSlaveTimeout = 1101,

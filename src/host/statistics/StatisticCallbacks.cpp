@@ -1,0 +1,20 @@
+#include "host/statistics/StatisticCallbacks.h"
+
+#include <array>
+
+namespace HalvNet::StatisticCallbacks {
+
+void IStatisticValues::ResetValues(bool keepCount) {
+    mCurrent = mMinimum = mMaximum = mAverage = kUnset;
+    if (!keepCount) {
+        mCount = 0;
+    }
+    mSum = 0;
+    mText.clear();
+}
+
+double IStatisticValues::GetValue(KValueKind kind) const {
+    return std::array{mCurrent, mMinimum, mMaximum, mAverage}.at(static_cast<std::size_t>(kind));
+}
+
+}  // namespace HalvNet::StatisticCallbacks
