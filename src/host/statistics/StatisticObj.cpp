@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "host/setup/BusSystemMgr.h"
+#include "host/setup/MBBusSystemMgr.h"
 
 void KStatisticObj::Reset(int channelIndex) {
     const std::optional<KScope> scope = GetScope(channelIndex);

@@ -85,7 +85,7 @@ void KLINStatisticsBusload::OnFrame(const KLinMessage& frame) {
 }
 
 void KLINStatisticsBusload::OnReceiveError(const KLinReceiveError& error) {
-    const auto reason = KLinStateReason::FromByte(error.GetStateReason());
+    const KLinStateReason reason = error.GetReason();
     const std::int64_t end = error.GetMsgTimeNS();
     std::int64_t start = error.GetStartOfFrameNS();
     if (start <= 0) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "EVENTS"
+#include "lin/event/LinEvents.h"
 #include "host/base/Saturate.h"
 #include "host/measurement/MeasurementEvents.h"
 

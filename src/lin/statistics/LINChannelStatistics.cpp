@@ -2,7 +2,7 @@
 
 #include "host/base/IniFile.h"
 #include "host/statistics/PerformanceSettings.h"
-#include "lin/channel/LINConfigDataAccess.h"
+#include "lin/channel/DatabaseLookup.h"
 #include "lin/event/LinMessage.h"
 #include "lin/statistics/StatisticFactory.h"
 

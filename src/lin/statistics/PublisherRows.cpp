@@ -94,7 +94,7 @@ int KPublisherRows::GetPublisherRow(const KLinEvent& event) const {
     if (id == kLinSlaveResponseId) {
         bool isInitialNad = false;
         const std::uint8_t nad = event.GetNADForPublisher(isInitialNad);
-        if (nad == TarnLib::kNoNad) {
+        if (nad == KLinEvent::kNoNAD) {
             return kNoRow;
         }
         const auto& rows = isInitialNad ? mRowsByInitialNad : mRowsByConfiguredNad;

@@ -101,7 +101,7 @@ void KLINStatisticsResponseSpace::OnReceiveError(const KLinReceiveError& error) 
 }
 
 double KLINStatisticsResponseSpace::Measure(const KLinDatabyteTimestampEvent& event, std::int64_t /*duration*/) {
-    const std::int64_t toFirstByteEnd = TimeBetween(event.GetPIDByteTimestamp(), event.GetDatabyteTimestamp(1));
+    const std::int64_t toFirstByteEnd = TimeBetween(event.GetPIDByteTimestamp(), event.GetByteTimestamps()[1]);
     if (!HasResponseData(event) || toFirstByteEnd == 0) {
         return kNoSample;
     }
