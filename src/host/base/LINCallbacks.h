@@ -29,6 +29,10 @@ namespace TarnLib {
 class ILINSlaveNode;
 }
 
+namespace HalvNet::StatisticCallbacks {
+class IStatisticsManager;
+}
+
 namespace TQModules {
 
 /// All that the host's generic code can ask of the LIN module.
@@ -77,6 +81,7 @@ public:
     CreateNodeCapabilityFileDatabaseAccessor(const KBasedFileName& fileName) = 0;
 
     // Statistics
+    virtual HalvNet::StatisticCallbacks::IStatisticsManager& GetStatisticsManager() = 0;
 
     // Sleep mode
 

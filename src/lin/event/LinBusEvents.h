@@ -66,6 +66,7 @@ public:
     void SetEndOfErrorTime(std::int64_t time) { GetRecord().mEndOfErrorTime = time; }
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 
@@ -96,6 +97,7 @@ public:
     // Interactive master
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 
@@ -115,6 +117,7 @@ public:
     void SetInternal(bool isInternal) { GetRecord().mInternal = isInternal; }
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 
@@ -142,6 +145,7 @@ public:
     std::string_view GetTypeString() const;
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 

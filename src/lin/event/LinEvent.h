@@ -5,6 +5,10 @@
 #include "host/measurement/GeneralEvent.h"
 #include "lin/record/FrameRecords.h"
 
+namespace NLIN::NStatisticsMonitor {
+class ILINNetworkStatistic;
+}
+
 /// Root of the LIN events. An event only points to its record and interprets it; each level of the tree narrows
 /// GetRecord to the record that it knows.
 class KLinEvent : public KGeneralMessageEventExt {
@@ -42,6 +46,10 @@ public:
     virtual std::uint8_t GetIdForPublisher() const { return kLinNoFrameId; }
 
     // Statistics
+    /// Shows the event to the listener of the managed layer first.
+    bool PreAnlyzDispatch(int mode) override;
+    /// Calls the statistic's hook for this class, if there is one. Frames and status reports get there by their type.
+    virtual void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& /*statistic*/) const {}
 
     // Trace
 

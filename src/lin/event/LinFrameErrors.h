@@ -15,6 +15,7 @@ public:
     std::uint8_t GetIdForPublisher() const override;
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 
@@ -59,6 +60,7 @@ public:
     std::int64_t GetEventDuration() const override;
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 
@@ -82,6 +84,7 @@ public:
     std::uint8_t GetIdForPublisher() const override;
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 

@@ -67,6 +67,7 @@ public:
     // Interactive master
 
     // Statistics
+    void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
 

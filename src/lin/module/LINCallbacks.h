@@ -38,6 +38,7 @@ public:
     CreateNodeCapabilityFileDatabaseAccessor(const KBasedFileName& fileName) override;
 
     // Statistics
+    HalvNet::StatisticCallbacks::IStatisticsManager& GetStatisticsManager() override;
 
     // Sleep mode
 

@@ -45,8 +45,9 @@ void KETFStatistic::OnSendError(const KLinSendError& error) {
 void KETFStatistic::OnCRCError(const KLinCRCError& error) {
     if (mHasETFs) {
         // The record of a checksum error has no flag for it.
-        const bool isETF = error.GetId() <= kLinMaxFrameId &&
-                           KLinEventTriggeredFrameManager::Instance().IsEventTriggeredFrame(error.GetChannel(), error.GetId());
+        const bool isETF =
+            error.GetId() <= kLinMaxFrameId &&
+            KLinEventTriggeredFrameManager::Instance().IsEventTriggeredFrame(error.GetChannel(), error.GetId());
         OnSlot(isETF ? kCollision : kNotEventTriggered, error.GetId());
     }
 }

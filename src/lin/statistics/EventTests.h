@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "lin/event/LinEvents.h"
 #include "host/base/Saturate.h"
 #include "host/measurement/MeasurementEvents.h"
+#include "lin/event/LinEvents.h"
 
 // What several statistics ask about an event.
 

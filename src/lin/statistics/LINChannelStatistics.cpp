@@ -13,9 +13,10 @@ using enum KLINStatisticIndex;
 
 /// Frames are nearly all of the traffic, so they visit only the statistics that want them.
 constexpr std::array kFrameStatistics{
-    kBusload, kBaudrateMaster, kBaudrateDevMaster, kFramesPerSecond, kFrameCycleTime, kFramesTotalCount,
-    kGoToSleepFrameCount, kETFResponse, kETFCollision, kETFResolution, kHeaderTolerance, kHeaderDuration,
-    kWakeupInitialization, kResponseTolerance, kResponseSpace, kResponseDuration, kETFSingleIllegalResp,
+    kBusload,          kBaudrateMaster,       kBaudrateDevMaster,    kFramesPerSecond,   kFrameCycleTime,
+    kFramesTotalCount, kGoToSleepFrameCount,  kETFResponse,          kETFCollision,      kETFResolution,
+    kHeaderTolerance,  kHeaderDuration,       kWakeupInitialization, kResponseTolerance, kResponseSpace,
+    kResponseDuration, kETFSingleIllegalResp,
 };
 
 template <typename Hook>
@@ -93,7 +94,8 @@ void KLINChannelStatistics::ProcessEvent(const KLinEvent& event) {
             break;
         default:
             for (const auto& pStatistic : mStatistics) {
-                CallOnRow(*pStatistic, row, [&](ILINNetworkStatistic& statistic) { event.OnUpdateLinStatistics(statistic); });
+                CallOnRow(*pStatistic, row,
+                          [&](ILINNetworkStatistic& statistic) { event.OnUpdateLinStatistics(statistic); });
             }
     }
 }

@@ -76,7 +76,8 @@ public:
     virtual void OnSleepMode(const KLinSleepModeEvent& /*event*/) {}
 
     virtual void InitEventTriggeredFrames(const KEventTriggeredFrames& /*frames*/) {}
-    virtual void InitFromDatabase(const TarnLib::ILINBus* /*pBus*/, KChannel /*channel*/, const KRowsByName& /*rows*/) {}
+    virtual void InitFromDatabase(const TarnLib::ILINBus* /*pBus*/, KChannel /*channel*/, const KRowsByName& /*rows*/) {
+    }
     virtual void BindSystemVariable(KChannel channel) { Bind(channel, KValueKind::kCurrent); }
 
     /// Ignores a negative sample.

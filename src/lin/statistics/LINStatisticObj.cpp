@@ -111,7 +111,8 @@ std::unique_ptr<KStatisticObj> CreateLINStatisticObject(int branchIndex, KBusSta
 double GetStatisticValueForDisplay(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
                                    std::size_t channelIndex, KLINStatisticIndex statistic, KValueKind kind) {
     const auto* pChannel = manager.GetChannelStatistics(channelIndex);
-    const auto* pStatistic = pChannel != nullptr ? pChannel->GetStatistic(static_cast<std::size_t>(statistic)) : nullptr;
+    const auto* pStatistic =
+        pChannel != nullptr ? pChannel->GetStatistic(static_cast<std::size_t>(statistic)) : nullptr;
     const double value = pStatistic != nullptr && pStatistic->GetValue(kind) > 0 ? pStatistic->GetValue(kind) : 0;
     return statistic == kBusload ? std::min(value, NLIN::NStatisticsMonitor::kPercent) : value;
 }

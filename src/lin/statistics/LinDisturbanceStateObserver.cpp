@@ -12,7 +12,7 @@ constexpr std::int64_t kGraceNs = 500'000'000;
 }  // namespace
 
 KLinDisturbanceStateObserver::KLinDisturbanceStateObserver(NSingletons::NDetail::KConstructionTag) {
-    for (KChannel channel = 1; KLinTimerData& data : mTimers) {
+    for (KChannel channel = 1; KLinTimerData & data : mTimers) {
         data.mpObserver = this;
         data.mChannel = channel++;
     }
@@ -28,7 +28,8 @@ void KLinDisturbanceStateObserver::SetDisturbanceState(std::uint32_t channel, st
     mStates.Set(pData->mChannel, state);
     PushStateToAdapter(pData->mChannel);
     if (bitCount != 0) {
-        const std::int64_t duration = SaturatingMultiply(GetLinBaudrateManager().GetBitLength(pData->mChannel), bitCount);
+        const std::int64_t duration =
+            SaturatingMultiply(GetLinBaudrateManager().GetBitLength(pData->mChannel), bitCount);
         KAnTimeMgr& clock = KAnTimeMgr::Instance();
         clock.SetTimerNS(pData->mTimer, SaturatingAdd(clock.GetCurrentTimeNS(), SaturatingAdd(duration, kGraceNs)));
     }

@@ -55,7 +55,8 @@ void KLINStatisticsResponseErrorSignal::RegisterSignalHandlers() {
             if (pFrame->IsExcluded() || pMapping == nullptr) {
                 continue;
             }
-            if (auto pSignal = KVellumSignalDefinitionModule::Instance().GetSignal(LinAppChannel(mChannel), *pFrame, *pMapping)) {
+            if (auto pSignal =
+                    KVellumSignalDefinitionModule::Instance().GetSignal(LinAppChannel(mChannel), *pFrame, *pMapping)) {
                 pSignal->RegisterHandler(*this, row);
                 mSignals.push_back(std::move(pSignal));
             }

@@ -107,7 +107,7 @@ private:
     void ForgetStarts();
 
     // 0 until the frame has been seen.
-    std::vector<std::vector<std::int64_t>> mLastStartsByRow;  ///< By node row and frame row.
+    std::vector<std::vector<std::int64_t>> mLastStartsByRow;         ///< By node row and frame row.
     std::array<std::int64_t, kLinMaxFrameId + 1> mLastStartsById{};  ///< Of the frames that belong to no row.
 };
 
