@@ -14,20 +14,16 @@
 
 namespace {
 
-void Warn(KChannel channel, const KLinChannelStartupData& data, std::string_view text) {
-    WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
-                fmt::format("LIN {}: {} {}", channel, data.mNetworkName, text));
-}
-
 KLinChannelStartupData PrepareChannel(KChannel channel) {
     KLinChannelStartupData data;
     KLinChannelStartupWarnInfo warnings;
     GetLinChannelStartupData(channel, data, &warnings, true);
-    if (warnings.mHasIdAbove63) {
-        Warn(channel, data, "has a frame with an identifier above 0x3F, which can't occur on the bus.");
-    }
+    // An identifier above 63 has been reported when the database was read.
     if (warnings.mHasLengthMismatch) {
-        Warn(channel, data, "has a frame of another length than LIN 1.0 and 1.1 prescribe for its identifier.");
+        WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
+                    fmt::format("LIN {}: {} has a frame of another length than LIN 1.0 and 1.1 prescribe for its "
+                                "identifier. Check the frame, or the protocol version.",
+                                channel, data.mNetworkName));
     }
 
     for (const auto& frame : data.mEventTriggeredFrames) {

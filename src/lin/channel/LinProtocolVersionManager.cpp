@@ -21,17 +21,17 @@ const TarnLib::ILINBus* FindSharedBus(KChannel channelCount) {
 }  // namespace
 
 KLinProtocolVersionManager::KLinProtocolVersionManager(NSingletons::NDetail::KConstructionTag /*tag*/)
-    : mpChip(TQModules::GetControlCallbacks().GetChipLINConfiguration()) {
+    : mpWatchedChip(TQModules::GetControlCallbacks().GetChipLINConfiguration()) {
     TQAssertInitializedLinDll();
     InitProtocolData();
-    if (mpChip != nullptr) {
-        mpChip->Register(*this);
+    if (mpWatchedChip != nullptr) {
+        mpWatchedChip->Register(*this);
     }
 }
 
 KLinProtocolVersionManager::~KLinProtocolVersionManager() {
-    if (mpChip != nullptr) {
-        mpChip->Unregister(*this);
+    if (mpWatchedChip != nullptr) {
+        mpWatchedChip->Unregister(*this);
     }
 }
 

@@ -36,5 +36,5 @@ private:
 
     KChannelTable<TarnLib::LINBaseProtocolVersion> mProtocolVersions;
     KChannelTable<KLinProtocolType> mProtocolTypes;
-    KChipLINConfiguration* mpChip;  ///< Null if the host offers none.
+    KChipLINConfiguration* mpWatchedChip;  ///< Null if the host offers none.
 };

@@ -2,6 +2,7 @@
 
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/channel/LinEventTriggeredFrameManager.h"
+#include "lin/record/StateRecords.h"
 #include "support/ModuleFixture.h"
 
 namespace {
@@ -25,6 +26,31 @@ TEST_F(ChecksumModels, KeepTheFirstKnownModelUntilTheyAreReset) {
 
     models.Reset();
     EXPECT_EQ(models.GetChecksumModel(64, 59), kUnknown);
+}
+
+TEST_F(ChecksumModels, GiveWayToTheHardwaresUpdates) {
+    auto& models = KLinChecksumModelManager::GetInstance();
+    KILinChecksumInfo info;
+    info.mChannel = 2;
+    info.mId = 6;
+    info.mModel = kEnhanced;
+    EXPECT_TRUE(models.SetChecksumModel(&info));
+    EXPECT_EQ(models.GetChecksumModel(2, 6), kEnhanced);
+
+    KILinCSModelUpdate update;
+    update.mChannel = 2;
+    update.mUpdates = {0x45, 0x05, 0xC5, 0x06, 0x8A, 0x7C, 0x47};
+    update.mNumUpdates = 6;
+    models.SetChecksumModel(&update);
+    EXPECT_EQ(models.GetChecksumModel(2, 5), kUnknown);
+    EXPECT_EQ(models.GetChecksumModel(2, 6), kClassic);
+    EXPECT_EQ(static_cast<int>(models.GetChecksumModel(2, 10)), -2);
+    EXPECT_EQ(models.GetChecksumModel(2, 7), kUnknown);
+    EXPECT_EQ(models.GetChecksumModel(3, 0), kUnknown) << "identifier 60 must not spill into the next row";
+
+    update.mNumUpdates = 0xFFFFFFFF;
+    models.SetChecksumModel(&update);
+    EXPECT_EQ(models.GetChecksumModel(2, 7), kEnhanced);
 }
 
 TEST_F(ChecksumModels, BelongToOneThread) {
