@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/base/BackgroundTasks.h"
+
 namespace {
 
 const std::thread::id gMainThread = std::this_thread::get_id();
@@ -53,6 +55,9 @@ std::future<void> ExecuteOnMainThread(std::function<void()> call) {
 }
 
 void ProcessMainThreadCalls() {
+    if (BGTasks::AreSuspended()) {
+        return;
+    }
     std::unique_lock lock(gQueueMutex);
     auto tasks = std::exchange(gQueue, {});
     lock.unlock();

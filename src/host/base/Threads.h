@@ -37,7 +37,7 @@ bool IsMainThread();
 /// with a main thread that waits for it.
 std::future<void> ExecuteOnMainThread(std::function<void()> call);
 
-/// Runs what other threads have queued. For the main thread's loop.
+/// Runs what other threads have queued, unless the background tasks are suspended. For the main thread's loop.
 void ProcessMainThreadCalls();
 
 }  // namespace NThreads

@@ -35,7 +35,7 @@ std::string FormatAttributes(KTestModuleWriter::KAttributes attributes) {
 }  // namespace
 
 std::string BuildIndexedName(std::string_view prefix, std::int32_t index, std::string_view suffix) {
-    return fmt::format("{}{}{}", prefix, index == -1 ? "" : std::to_string(index), suffix);
+    return fmt::format("{}{}{}", prefix, index == kNoIndex ? "" : std::to_string(index), suffix);
 }
 
 KTestModuleWriter::KTestModuleWriter(KChannel channel)

@@ -31,7 +31,9 @@ struct KFrameVariables {
     std::uint32_t mMessageId = kNoMessageId;
 };
 
-/// "FramePubUC", 0, "ID" gives "FramePubUC0ID". An index of -1 is left out.
+inline constexpr std::int32_t kNoIndex = -1;
+
+/// "FramePubUC", 0, "ID" gives "FramePubUC0ID". kNoIndex is left out.
 std::string BuildIndexedName(std::string_view prefix, std::int32_t index, std::string_view suffix);
 
 /// Builds the text of a test module, with CR LF line ends. It is well-formed UTF-8 XML whatever bytes it is given:

@@ -6,7 +6,7 @@ namespace {
 using namespace NCatalogueRows;
 using enum KAbilities;
 
-// Each row: ident, title, test function, parameters, what the case needs.
+// Each row: ident, title, test function, parameters, what the case needs, title for device class 2.
 // clang-format off
 
 constexpr auto kEssential = std::to_array<KTestCase>({
@@ -243,6 +243,11 @@ constexpr auto kGroups = std::to_array<KTestGroup>({
 
 }  // namespace
 
-constinit const KTestCatalogue kISO17987Catalogue{.mName = "ISO 17987", .mGroups = kGroups};
+constinit const KTestCatalogue kISO17987Catalogue{
+    .mName = "ISO 17987",
+    .mGroups = kGroups,
+    .mStartFunction = "TF_LCTISO17987_OnTestModuleStart",
+    .mStopFunction = "TF_LCTISO17987_OnTestModuleStop",
+};
 
 }  // namespace SlaveConformanceTester

@@ -163,6 +163,11 @@ constexpr auto kGroups = std::to_array<KTestGroup>({
 
 }  // namespace
 
-constinit const KTestCatalogue kJ2602Catalogue{.mName = "SAE J2602", .mGroups = kGroups};
+constinit const KTestCatalogue kJ2602Catalogue{
+    .mName = "SAE J2602",
+    .mGroups = kGroups,
+    .mStartFunction = "TF_J2602_OnTestModuleStart",
+    .mStopFunction = "TF_J2602_OnTestModuleStop",
+};
 
 }  // namespace SlaveConformanceTester

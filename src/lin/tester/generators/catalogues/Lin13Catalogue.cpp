@@ -240,6 +240,12 @@ constexpr auto kGroups = std::to_array<KTestGroup>({
 
 }  // namespace
 
-constinit const KTestCatalogue kLin13Catalogue{.mName = "LIN 1.3", .mGroups = kGroups, .mHasDescriptions = true};
+constinit const KTestCatalogue kLin13Catalogue{
+    .mName = "LIN 1.3",
+    .mGroups = kGroups,
+    .mStartFunction = "TF_LIN13_OnTestModuleStart",
+    .mStopFunction = "TF_LIN13_OnTestModuleStop",
+    .mHasDescriptions = true,
+};
 
 }  // namespace SlaveConformanceTester

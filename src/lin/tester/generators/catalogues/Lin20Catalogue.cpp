@@ -140,6 +140,20 @@ constexpr auto kGroups = std::to_array<KTestGroup>({
 
 }  // namespace
 
-constinit const KTestCatalogue kLin20Catalogue{.mName = "LIN 2.0", .mGroups = kGroups};
+constinit const KTestCatalogue kLin20Catalogue{
+    .mName = "LIN 2.0",
+    .mGroups = kGroups,
+    .mStartFunction = "TF_LCT20_OnTestModuleStart",
+    .mStopFunction = "TF_LCT20_OnTestModuleStop",
+};
+
+constinit const KTestCatalogue kLin20NoReconfCatalogue{
+    .mName = "LIN 2.0 without reconfiguration",
+    .mGroups = kGroups,
+    .mStartFunction = "TF_LCT20_NoReconf_OnTestModuleStart",
+    .mStopFunction = "TF_LCT20_NoReconf_OnTestModuleStop",
+    .mFunctionSuffix = "_NoReconf",
+    .mTitleSuffix = " (no reconfiguration)",
+};
 
 }  // namespace SlaveConformanceTester

@@ -6,7 +6,7 @@ namespace {
 using namespace NCatalogueRows;
 using enum KAbilities;
 
-// Each row: ident, title, test function, parameters, what the case needs.
+// Each row: ident, title, test function, parameters, what the case needs, title for device class 2.
 // clang-format off
 
 constexpr auto kEssential = std::to_array<KTestCase>({
@@ -226,6 +226,11 @@ constexpr auto kGroups = std::to_array<KTestGroup>({
 
 }  // namespace
 
-constinit const KTestCatalogue kLin21Catalogue{.mName = "LIN 2.1", .mGroups = kGroups};
+constinit const KTestCatalogue kLin21Catalogue{
+    .mName = "LIN 2.1",
+    .mGroups = kGroups,
+    .mStartFunction = "TF_LCT21_OnTestModuleStart",
+    .mStopFunction = "TF_LCT21_OnTestModuleStop",
+};
 
 }  // namespace SlaveConformanceTester

@@ -93,6 +93,12 @@ struct KTestGroup {
 struct KTestCatalogue {
     std::string_view mName;
     std::span<const KTestGroup> mGroups;
+    std::string_view mStartFunction;
+    std::string_view mStopFunction;
+
+    /// Appended to the test function and the title of every case.
+    std::string_view mFunctionSuffix{};
+    std::string_view mTitleSuffix{};
 
     /// Whether every case carries the parameter "TestCaseDescription", which is always empty.
     bool mHasDescriptions = false;
@@ -107,6 +113,7 @@ KCatalogueSize Measure(const KTestCatalogue& catalogue);
 
 extern const KTestCatalogue kLin13Catalogue;
 extern const KTestCatalogue kLin20Catalogue;
+extern const KTestCatalogue kLin20NoReconfCatalogue;
 extern const KTestCatalogue kLin21Catalogue;
 extern const KTestCatalogue kISO17987Catalogue;
 extern const KTestCatalogue kJ2602Catalogue;
