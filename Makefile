@@ -15,7 +15,12 @@ build: packages-build
 	$(call compile,release,linhost)
 
 demo: build
-	$(LINHOST) --version
+	@mkdir -p build/demo
+	$(LINHOST) generate --ldf examples/wiper.ldf --node Wiper -o build/demo/wiper-lin13.xml
+	$(LINHOST) generate --ldf examples/climate.ldf --node Blower -o build/demo/blower-lin20.xml
+	$(LINHOST) generate --ldf examples/door.ldf --node Window -o build/demo/window-lin21.xml
+	$(LINHOST) generate --ldf examples/battery.ldf --node BatterySensor -o build/demo/battery-iso17987.xml
+	$(LINHOST) generate --ldf examples/seat.ldf --node SeatHeater -o build/demo/seat-heater-j2602.xml
 
 test: packages-build packages-test
 	$(call compile,release)

@@ -12,7 +12,7 @@
 
 // stats
 
-// generate
+std::unique_ptr<ICommand> MakeGenerateCommand();
 
 // master
 

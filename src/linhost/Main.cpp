@@ -25,7 +25,7 @@ std::vector<std::unique_ptr<ICommand>> MakeCommands() {
 
     // stats
 
-    // generate
+    commands.push_back(MakeGenerateCommand());
 
     // master
 

@@ -75,6 +75,9 @@ public:
         int resetType) = 0;
 
     // Test-module generation
+    /// False if no module was written; the write window then tells why.
+    virtual bool GenerateXMLControlFile(
+        const boost::shared_ptr<SlaveConformanceTester::ITestSpecification>& pTestSpecification) = 0;
 
     // Node capability files
     virtual boost::shared_ptr<SlaveConformanceTester::INodeCapabilityFileDatabaseAccessor>

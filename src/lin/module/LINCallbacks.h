@@ -32,6 +32,8 @@ public:
         int resetType) override;
 
     // Test-module generation
+    bool GenerateXMLControlFile(
+        const boost::shared_ptr<SlaveConformanceTester::ITestSpecification>& pTestSpecification) override;
 
     // Node capability files
     boost::shared_ptr<SlaveConformanceTester::INodeCapabilityFileDatabaseAccessor>

@@ -8,7 +8,9 @@ const KResourceTable kTexts{
     {kGenerated, "LIN%d: The test module for the slave \"%s\" was generated."},
     {kErrorSuffix, "Check the tester's settings and the slave's description."},
     {kNoFreeFrameId, "The slave has more frames than there are free frame IDs"},
-    {kFrameNeedsReconfiguration, "A frame of the NCF has no match of the same name, kind and length in the LDF, and the slave can't be given another frame ID"},
+    {kFrameNeedsReconfiguration,
+     "A frame of the NCF has no match of the same name, kind and length in the LDF, and the slave can't be given "
+     "another frame ID"},
     {kRelayModuleMissing, "The test system has no RM6400 module that suits the reset settings"},
 
     {kNcfUnreadable, "The slave's NCF could not be read"},
@@ -22,7 +24,8 @@ const KResourceTable kTexts{
     {kFileReadOnly, "The test module's file is read-only"},
 
     {kNoResponseErrorSignal, "The slave has no response error signal"},
-    {kStatusFrameNotConfigurable, "The frame with the response error signal is not among the slave's configurable frames"},
+    {kStatusFrameNotConfigurable,
+     "The frame with the response error signal is not among the slave's configurable frames"},
     {kStatusFrameIdTooHigh, "The frame with the response error signal has the ID %d, but only 0 to 59 are allowed"},
     {kStatusSignalOutsideFrame, "The response error signal is at bit offset %d of a frame that has only %d bits"},
     {kNoStatusFrame, "None of the slave's frames carries its response error signal"},
@@ -34,7 +37,8 @@ const KResourceTable kTexts{
     {kFrameIdOutsideWindow, "The frame ID %d is not allowed for DNN %d, whose range is %d to %d."},
     {kNoFrameIds, "Neither the NCF nor the LDF gives usable frame IDs for the slave"},
     {kNcfHasSeveralNodes, "The frames of the NCF are not used because it describes more than one slave"},
-    {kFrameCountsDiffer, "The NCF and the LDF give the slave different numbers of frames, so only those of the LDF are tested"},
+    {kFrameCountsDiffer,
+     "The NCF and the LDF give the slave different numbers of frames, so only those of the LDF are tested"},
     {kAssigningFrameIds, "The frame IDs don't suit the initial NAD. The tests use consecutive IDs in their place."},
     {kNoDNNReselection, "No frame IDs that follow from the DNN were found. The tests can't change the slave's DNN."},
     {kFrameIdsHaveGaps, "The slave's frame IDs are not consecutive from the lowest one of its DNN."},
@@ -47,7 +51,8 @@ const KResourceTable kTexts{
 
     {kSectionRepeated, "The services file has the section [%s] more than once. The first one is used."},
     {kKeyRepeated, "The section [%s] of the services file sets %s more than once. The first value is used."},
-    {kServiceIdReserved, "The SID 0x%02X is reserved for node configuration. The service [%s] of the services file is left out."},
+    {kServiceIdReserved,
+     "The SID 0x%02X is reserved for node configuration. The service [%s] of the services file is left out."},
     {kServiceMissing, "The services file lacks the service [%s], which the transport layer tests need."},
     {kSectionMissing, "The services file has no section [%s]. The default %d is used for [%s] %s."},
     {kKeyMissing, "The section [%s] of the services file doesn't set %s. The default %d is used."},

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "host/base/GUICallbacks.h"
 #include "host/base/MessageBox.h"
 #include "host/base/Threads.h"
 #include "host/windows/Window.h"
@@ -61,9 +62,14 @@ public:
         QObject::connect(pTimer, &QTimer::timeout, pTimer, &NThreads::ProcessMainThreadCalls);
         pTimer->start(kMainThreadCallInterval);
         mPreviousHandler = SetMessageBoxHandler(ShowMessageBox);
+        TQModules::GetGUICallbacks().SetRefreshHandler(
+            [] { QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); });
     }
 
-    ~KToolkit() { SetMessageBoxHandler(std::move(mPreviousHandler)); }
+    ~KToolkit() {
+        TQModules::GetGUICallbacks().SetRefreshHandler({});
+        SetMessageBoxHandler(std::move(mPreviousHandler));
+    }
 
 private:
     // The application refers to its command line for as long as it lives.

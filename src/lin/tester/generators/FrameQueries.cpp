@@ -32,7 +32,8 @@ bool IsSameFrame(const ILINFrame& left, const ILINFrame& right) {
 }
 
 const ILINFrame* FindSameFrame(const KFrameSet& frames, const ILINFrame& frame) {
-    const auto found = std::ranges::find_if(frames, [&](const ILINFrame* pOther) { return IsSameFrame(*pOther, frame); });
+    const auto found =
+        std::ranges::find_if(frames, [&](const ILINFrame* pOther) { return IsSameFrame(*pOther, frame); });
     return found != frames.end() ? *found : nullptr;
 }
 

@@ -44,9 +44,11 @@ std::size_t KXmlTestSpecificationGeneratorBase::CountIUTFramesWithId(KFrameKind 
     return GetIUTFrames(kind, direction).size();
 }
 
-void KXmlTestSpecificationGeneratorBase::WriteDiagnosticFrame(std::string_view prefix, std::int32_t firstNumber, const KLinDiagnosticFrameData& frame) {
+void KXmlTestSpecificationGeneratorBase::WriteDiagnosticFrame(std::string_view prefix, std::int32_t firstNumber,
+                                                              const KLinDiagnosticFrameData& frame) {
     for (int index = 0; index < kLinMaxDataBytes; ++index) {
-        mWriter.WriteVariable(BuildIndexedName(prefix, firstNumber + index, ""), "int", "0", frame.GetByte(static_cast<std::size_t>(index)));
+        mWriter.WriteVariable(BuildIndexedName(prefix, firstNumber + index, ""), "int", "0",
+                              frame.GetByte(static_cast<std::size_t>(index)));
     }
 }
 

@@ -162,7 +162,7 @@ std::optional<KJ2602FrameAssignments> KJ2602FramePlanner::BuildFrameListFromLdfF
     if (!IsConfiguredNAD(mLDFNode->GetNAD()) || !CheckAssignedFrameIdWindow(frames, GetDNN(mLDFNode->GetNAD()))) {
         return std::nullopt;
     }
-    for (std::uint8_t position = 0; KJ2602FrameAssignment& frame : frames) {
+    for (std::uint8_t position = 0; KJ2602FrameAssignment & frame : frames) {
         frame.mPosition = position++;
     }
     return frames;
@@ -251,7 +251,7 @@ bool KJ2602FramePlanner::CheckAssignedFrameIdWindow(KJ2602FrameAssignments& fram
 bool KJ2602FramePlanner::AssignConsecutiveFrameIds(KJ2602FrameAssignments& frames) const {
     const unsigned dnn = GetDNN(mInitNAD);
     SortByPosition(frames);
-    for (unsigned next = GetJ2602MinFrameId(dnn); KJ2602FrameAssignment& frame : frames) {
+    for (unsigned next = GetJ2602MinFrameId(dnn); KJ2602FrameAssignment & frame : frames) {
         if (mInitNAD >= kFreeChoiceNAD || frame.mMessageId > kJ2602MaxFrameId) {
             frame.mFrameId = static_cast<std::uint8_t>(frame.mMessageId);
         } else if (next <= kJ2602MaxFrameId) {

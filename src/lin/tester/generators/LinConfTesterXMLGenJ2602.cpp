@@ -62,7 +62,8 @@ void KLinConfTesterXMLGenJ2602::WriteNodeAttributeVariables() {
     WriteIdentificationVariables(mSlave);
     mWriter.WriteVariable("P2_min", "float", "0.0", GetNodeAttribute(&KSlaveAttributes::mP2Min));
     mWriter.WriteVariable("ST_min", "float", "0.0", GetNodeAttribute(&KSlaveAttributes::mStMin));
-    mWriter.WriteVariable("ResponseTolerance", "float", "40.0", GetNodeAttribute(&KSlaveAttributes::mResponseTolerance));
+    mWriter.WriteVariable("ResponseTolerance", "float", "40.0",
+                          GetNodeAttribute(&KSlaveAttributes::mResponseTolerance));
     mWriter.WriteVariable("MinBaudrate", "int", "10417", GetBitRate());
     mWriter.WriteVariable("MaxBaudrate", "int", "10417", GetBitRate());
 }
@@ -97,10 +98,9 @@ KIUTProfile KLinConfTesterXMLGenJ2602::GetProfile() const {
     using enum KAbilities;
     const bool byHardware = mSlave.GetHardwareSelectableDNN();
     const bool bySoftware = IsDNNSoftwareSelectable();
-    const KAbilities dnn = When(!byHardware && !bySoftware, kFixedDNN) |
-                           When(byHardware && !bySoftware, kHardwareDNNOnly) |
-                           When(!byHardware && bySoftware, kSoftwareDNNOnly) |
-                           When(byHardware && bySoftware, kHardwareAndSoftwareDNN);
+    const KAbilities dnn =
+        When(!byHardware && !bySoftware, kFixedDNN) | When(byHardware && !bySoftware, kHardwareDNNOnly) |
+        When(!byHardware && bySoftware, kSoftwareDNNOnly) | When(byHardware && bySoftware, kHardwareAndSoftwareDNN);
     const KAbilities clock = mSlave.GetAutobaudingSupport() ? kAutobauding : kFixedClock;
     return {.mAbilities = KXmlTestSpecificationGeneratorBase::GetProfile().mAbilities | dnn | clock,
             .mChanged = When(mSlave.IsValueChanged(KIUTValueId::kSelectableDNN), dnn) |

@@ -102,10 +102,9 @@ void ILINXmlGenerator::OutputPreGenerationCheckErrorToWriteWindow(std::string_vi
         return;
     }
     const auto* const pRow = std::ranges::find(kCheckTexts, result, &KCheckText::mResult);
-    NotifyErrorOnGeneratingXMLSpec(prefix,
-                                   pRow != kCheckTexts.end()
-                                       ? LoadResourceText(pRow->mText)
-                                       : "Unknown error encountered during generation of the test specification!");
+    NotifyErrorOnGeneratingXMLSpec(
+        prefix, pRow != kCheckTexts.end() ? LoadResourceText(pRow->mText)
+                                          : "Unknown error encountered during generation of the test specification!");
 }
 
 }  // namespace SlaveConformanceTester

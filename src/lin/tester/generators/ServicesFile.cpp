@@ -186,7 +186,8 @@ bool KServicesFile::ReadUserDiagnosticService(std::string_view name) {
         mWarn(KResStr(kServiceIdReserved).Format(service.mSID, name));
         return false;
     }
-    for (const auto& [key, pBytes] : {std::pair{"RequestLen", &service.mRequest}, {"ResponseLen", &service.mResponse}}) {
+    for (const auto& [key, pBytes] :
+         {std::pair{"RequestLen", &service.mRequest}, {"ResponseLen", &service.mResponse}}) {
         std::int32_t length = 0;
         isSound &= ReadParameterOverrides(name, key, {.mMax = 4095, .mMayBeMissing = true}, length);
         pBytes->resize(static_cast<std::size_t>(length));

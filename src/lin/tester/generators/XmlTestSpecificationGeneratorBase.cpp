@@ -32,7 +32,9 @@ bool KXmlTestSpecificationGeneratorBase::Generate() {
         return false;
     }
     WriteTestGroups();
-    WriteCompletion();
+    mWriter.Open("completion");
+    WriteTestModuleStopFunction();
+    mWriter.Close("completion");
     mWriter.Close("testmodule");
     if (!file.Write(mWriter.GetText()) || !file.Commit()) {
         return mMessages.Error(NGeneratorText::kFileNotWritten);
@@ -62,9 +64,13 @@ bool KXmlTestSpecificationGeneratorBase::WritePreparation() {
         !(mpNcfAccessor != nullptr ? WriteFrameVariablesFromNcf() : WriteFrameVariablesFromLdf())) {
         return false;
     }
-    mWriter.WriteTestFunction(GetCatalogue().mStartFunction, "Perform test module initialization");
+    WriteTestModuleStartFunction();
     mWriter.Close("preparation");
     return true;
+}
+
+void KXmlTestSpecificationGeneratorBase::WriteTestModuleStartFunction() {
+    mWriter.WriteTestFunction(GetCatalogue().mStartFunction, "Perform test module initialization");
 }
 
 void KXmlTestSpecificationGeneratorBase::WriteTestGroups() {
@@ -72,10 +78,8 @@ void KXmlTestSpecificationGeneratorBase::WriteTestGroups() {
     KCatalogueWriter(GetCatalogue(), GetProfile(), mWriter, *mpTestModuleSettings).WriteTestGroups();
 }
 
-void KXmlTestSpecificationGeneratorBase::WriteCompletion() {
-    mWriter.Open("completion");
+void KXmlTestSpecificationGeneratorBase::WriteTestModuleStopFunction() {
     mWriter.WriteTestFunction(GetCatalogue().mStopFunction, "Perform test module completion");
-    mWriter.Close("completion");
 }
 
 KIUTProfile KXmlTestSpecificationGeneratorBase::GetProfile() const {

@@ -114,8 +114,9 @@ protected:
 
 private:
     bool WritePreparation();
+    void WriteTestModuleStartFunction();
     void WriteTestGroups();
-    void WriteCompletion();
+    void WriteTestModuleStopFunction();
     void WriteReportVariables();
     bool WriteResetVariables(IRM6400SystemResetSettings& reset);
 

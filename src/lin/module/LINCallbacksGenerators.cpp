@@ -1,0 +1,8 @@
+#include "lin/module/LINCallbacks.h"
+#include "lin/tester/generators/ILINXmlGenerator.h"
+
+using namespace SlaveConformanceTester;
+
+bool KLINCallbacks::GenerateXMLControlFile(const boost::shared_ptr<ITestSpecification>& pTestSpecification) {
+    return ILINXmlGenerator::GenerateXMLControlFile(pTestSpecification);
+}
