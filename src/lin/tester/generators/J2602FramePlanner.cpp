@@ -31,8 +31,15 @@ constexpr bool IsConfiguredNAD(std::uint8_t nad) {
     return nad >= kFirstNAD && nad <= kFreeChoiceNAD;
 }
 
+/// Stable. The stable_sort of libstdc++ 12 calls a deprecated function, which clang refuses.
+void SortBy(std::uint8_t KJ2602FrameAssignment::* pKey, KJ2602FrameAssignments& frames) {
+    for (auto next = frames.begin(); next != frames.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(frames.begin(), next, (*next).*pKey, {}, pKey), next, next + 1);
+    }
+}
+
 void SortByPosition(KJ2602FrameAssignments& frames) {
-    std::ranges::stable_sort(frames, {}, &KJ2602FrameAssignment::mPosition);
+    SortBy(&KJ2602FrameAssignment::mPosition, frames);
 }
 
 /// Without IDs yet.
@@ -230,7 +237,7 @@ bool KJ2602FramePlanner::CheckAssignedFrameIdWindow(KJ2602FrameAssignments& fram
     if (dnn == GetDNN(kFreeChoiceNAD)) {
         return true;
     }
-    std::ranges::stable_sort(frames, {}, &KJ2602FrameAssignment::mFrameId);
+    SortBy(&KJ2602FrameAssignment::mFrameId, frames);
     const unsigned lowest = GetJ2602MinFrameId(dnn);
     bool hasGap = false;
     for (unsigned expected = lowest; const KJ2602FrameAssignment& frame : frames) {
