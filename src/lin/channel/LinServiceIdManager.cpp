@@ -58,10 +58,9 @@ bool KLinServiceIdManager::AddSupplierFromString(std::string_view line) {
     if (line.starts_with("0x") || line.starts_with("0X")) {
         line.remove_prefix(2);
     }
-    const char* pLineEnd = line.data() + line.size();
     std::uint16_t id = 0;
-    const auto [pIdEnd, error] = std::from_chars(line.data(), pLineEnd, id, 16);
-    std::string name = JoinWords({pIdEnd, pLineEnd});
+    const auto [pIdEnd, error] = std::from_chars(line.data(), line.data() + line.size(), id, 16);
+    std::string name = JoinWords(line.substr(pIdEnd - line.data()));
     if (error != std::errc{} || name.empty()) {
         return false;
     }
