@@ -8,6 +8,7 @@
 #include "host/base/LINCallbacks.h"
 #include "host/base/Singletons.h"
 #include "host/base/Threads.h"
+#include "host/base/WriteWindow.h"
 #include "host/setup/ChipLINConfiguration.h"
 #include "host/setup/Setup.h"
 
@@ -28,6 +29,10 @@ public:
     KChipLINConfiguration* GetChipLINConfiguration() override {
         KChipLINConfiguration& configuration = KChipLINConfiguration::Instance();
         return configuration.IsAvailable() ? &configuration : nullptr;
+    }
+
+    void ReportRegistrationProblem(std::string_view text) override {
+        WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, text);
     }
 };
 

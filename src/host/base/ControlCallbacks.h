@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class KChipLINConfiguration;
 
 namespace TQModules {
@@ -11,6 +13,9 @@ public:
 
     /// Null if the host offers none.
     virtual KChipLINConfiguration* GetChipLINConfiguration() = 0;
+
+    /// Tells the user why a block takes no part in the measurement that is starting.
+    virtual void ReportRegistrationProblem(std::string_view text) = 0;
 
 protected:
     ~IControlCallbacks() = default;

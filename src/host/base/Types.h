@@ -14,6 +14,7 @@ inline constexpr HRESULT S_FALSE = 1;
 inline constexpr auto E_NOTIMPL = static_cast<HRESULT>(0x80004001);
 inline constexpr auto E_POINTER = static_cast<HRESULT>(0x80004003);
 inline constexpr auto E_FAIL = static_cast<HRESULT>(0x80004005);
+inline constexpr auto E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFF);
 inline constexpr auto E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 
 constexpr bool Succeeded(HRESULT result) {

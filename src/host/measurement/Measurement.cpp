@@ -6,6 +6,7 @@
 #include "host/measurement/DeferredCalls.h"
 #include "host/measurement/MeasurementEvents.h"
 #include "host/measurement/Timers.h"
+#include "host/setup/block/ConfigurationRoot.h"
 
 KAnalysis::KAnalysis(KNodeChain& chain, bool isPrimary)
     : mChain(chain),
@@ -65,6 +66,9 @@ void KMeasurement::Start() {
     gIsOnlineModeImplementationFlag = mMode == KMeasurementMode::kOnline;
     gIsRTRunning = KRTState::kStarting;
     mAnalysis.mClock.Restart();
+    if (gIsOnlineModeImplementationFlag) {
+        RegisterBlocksToRT();
+    }
     FireMeasurementEvent(&IMeasurementEvents::OnMeasurementInit);
     mAnalysis.Initialize();
 

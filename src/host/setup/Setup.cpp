@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/archive/PersistentBase.h"
+#include "host/setup/block/ConfigurationRoot.h"
 
 KSetup& KSetup::Instance() {
     // Never destroyed: the items belong to a module that may be gone at exit. The host's shut-down clears it.
@@ -56,7 +56,22 @@ std::unique_ptr<ISSBusItem> KSetup::Remove(ISSBusItem& item) {
     return pItem;
 }
 
+void KSetup::PutOnClipboard(std::unique_ptr<ISSBusItem> pItem) {
+    mpClipboard = std::move(pItem);
+    if (auto* pBlock = dynamic_cast<KConfigurationRoot*>(mpClipboard.get())) {
+        pBlock->Park();
+    }
+}
+
+ISSBusItem* KSetup::Paste(ISSBus* pBus) {
+    if (auto* pBlock = dynamic_cast<KConfigurationRoot*>(mpClipboard.get())) {
+        pBlock->Unpark();
+    }
+    return mpClipboard != nullptr ? &Insert(std::move(mpClipboard), pBus) : nullptr;
+}
+
 void KSetup::Clear() {
+    mpClipboard.reset();
     while (!mItems.empty()) {
         Remove(*mItems.back());
     }

@@ -42,6 +42,12 @@ public:
         return items;
     }
 
+    /// Parks a block there, in place of an earlier one.
+    void PutOnClipboard(std::unique_ptr<ISSBusItem> pItem);
+
+    /// Inserts the clipboard's block. Null if it holds none.
+    ISSBusItem* Paste(ISSBus* pBus);
+
     /// Removes the items, newest first, and then the buses.
     void Clear();
 
@@ -52,5 +58,6 @@ private:
 
     std::vector<std::unique_ptr<KSSBus>> mBuses;
     std::vector<std::unique_ptr<ISSBusItem>> mItems;
+    std::unique_ptr<ISSBusItem> mpClipboard;
     ISSBus* mpCurrentBus = nullptr;
 };

@@ -1,0 +1,35 @@
+#include "host/setup/block/CommandEnablers.h"
+
+#include "host/base/LINCallbacks.h"
+#include "host/measurement/MeasurementEvents.h"
+#include "host/setup/LinChannelInterfaces.h"
+
+namespace {
+
+bool CanSetupChange() {
+    return gIsRTRunning == KRTState::kStopped;
+}
+
+}  // namespace
+
+bool EnableSSItemActivate() {
+    return CanSetupChange();
+}
+
+bool EnableSSItemCut() {
+    return CanSetupChange();
+}
+
+bool EnableSSGeneratorRemove() {
+    return CanSetupChange();
+}
+
+bool EnableSSInteractiveGeneratorConfiguration() {
+    return CanSetupChange() || gIsOnlineModeImplementationFlag;
+}
+
+bool EnableSSConfigurationInsertLinInteractiveScheduler(const ISSBus& bus) {
+    TQModules::ILINCallbacks* pLin = TQModules::GetLINCallbacks();
+    const auto* pBlocks = pLin != nullptr ? pLin->GetInteractiveSchedulerInstanceManager() : nullptr;
+    return CanSetupChange() && pBlocks != nullptr && pBlocks->GetInstanceCount(&bus) == 0;
+}
