@@ -18,7 +18,12 @@ inline constexpr std::int32_t kRTAfterCurrentSlot = -2;
 /// In place of the identifier that the first header after a wake-up is to have.
 inline constexpr std::int32_t kRTNoWakeupId = -1;
 
-enum class KRTSlotAction : std::int32_t { kEnable = 0, kSendOnce = 1, kDisable = 2 };
+enum class KRTSlotAction : std::int32_t {
+    kEnable = 0,
+    kDisable = 1,  ///< The slot keeps its time and stays silent.
+    kDisableAfterNextTurn = 2,
+    kSendOnce = 3,  ///< Out of turn, after the running slot.
+};
 
 using KRTBytes = std::vector<std::uint8_t>;
 using KRTValues = std::vector<std::uint32_t>;
