@@ -20,6 +20,7 @@ public:
     /// Ends the pass and puts the focus on the control that is at fault.
     void Fail(KControlId id);
     bool HasFailed() const { return mHasFailed; }
+    bool IsSaving() const { return mDirection == KDirection::kSave; }
 
 private:
     KWindow& mWindow;

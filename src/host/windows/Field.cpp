@@ -69,7 +69,7 @@ KField Stretch() {
 }
 
 KField ClientArea() {
-    return {.mKind = kClientArea, .mGrows = true};
+    return {.mKind = kClientArea};
 }
 
 KField Label(std::string_view text, KControlId id) {

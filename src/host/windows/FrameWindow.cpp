@@ -11,8 +11,8 @@ constexpr KTemplateId kBoxTemplate{101};
 
 const KResources<KTemplate> kTemplates{
     {kFrameTemplate,
-     {.mTitle = "", .mFields = {ClientArea(), StatusBar(KFrameWindow::kStatusBar)}, .mHasMargin = false}},
-    {kBoxTemplate, {.mTitle = "", .mFields = {ClientArea()}, .mHasMargin = false}},
+     {.mTitle = "", .mFields = {ClientArea().Grows(), StatusBar(KFrameWindow::kStatusBar)}, .mHasMargin = false}},
+    {kBoxTemplate, {.mTitle = "", .mFields = {ClientArea().Grows()}, .mHasMargin = false}},
 };
 
 }  // namespace

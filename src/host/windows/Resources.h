@@ -9,7 +9,7 @@
 #include "host/windows/Ids.h"
 #include "host/windows/Image.h"
 
-/// What a window shows. The user can resize the window if one of its fields grows.
+/// What a window shows. The user can resize the window if it has a list, a tree or a client area that grows.
 struct KTemplate {
     using KId = KTemplateId;
 

@@ -11,6 +11,7 @@
 #include "host/windows/Input.h"
 
 struct KMenu;
+struct KTemplate;
 
 /// A window made from a template. The object may outlive what is on the screen, and without that every operation
 /// but Get does nothing. For the main thread only.
@@ -35,6 +36,7 @@ public:
     void Show();
 
     void SetTitle(std::string_view title);
+    const KTemplate& GetTemplate() const;
 
     /// Null if the template has no such control.
     IControl* Find(KControlId id) const;

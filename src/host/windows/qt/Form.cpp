@@ -63,7 +63,8 @@ public:
         for (std::size_t index = 1; index < mTabStops.size(); ++index) {
             QWidget::setTabOrder(mTabStops[index - 1], mTabStops[index]);
         }
-        mForm.mGrows = std::ranges::any_of(layout.mFields, Grows);
+        mForm.mpFirstTabStop = mTabStops.empty() ? nullptr : mTabStops.front();
+        mForm.mIsResizable = std::ranges::any_of(layout.mFields, [](const KField& field) { return Grows(field) && GrowsDown(field); });
         return mForm;
     }
 

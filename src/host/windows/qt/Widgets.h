@@ -66,7 +66,8 @@ QWidget* MakeTree(KNotifier notifier);
 struct KForm {
     std::map<KControlId, IControl*> mControls;
     QBoxLayout* mpClientArea = nullptr;
-    bool mGrows = false;
+    QWidget* mpFirstTabStop = nullptr;
+    bool mIsResizable = false;
 };
 
 KForm BuildForm(QWidget& window, const KTemplate& layout, const std::function<KNotifier(KControlId)>& makeNotifier);

@@ -44,7 +44,7 @@ public:
     };
 
     KPeer(KWindow& owner, QWidget& widget) : QObject(&widget), mpOwner(&owner), mWidget(widget) {
-        const KTemplate& layout = KResources<KTemplate>::Load(owner.mTemplateId);
+        const KTemplate& layout = owner.GetTemplate();
         widget.setWindowTitle(ToQt(layout.mTitle));
         mForm = BuildForm(widget, layout, [this](KControlId id) -> KNotifier {
             return [pPeer = QPointer(this), id](KNotification notification) {
@@ -64,7 +64,7 @@ public:
     bool Initialize() {
         KWindow& owner = *mpOwner;
         QWidget& top = *mWidget.window();
-        if (mWidget.isWindow() && !mForm.mGrows) {
+        if (mWidget.isWindow() && !mForm.mIsResizable) {
             mWidget.layout()->setSizeConstraint(QLayout::SetFixedSize);
         }
         if (!top.isVisible()) {
@@ -73,6 +73,9 @@ public:
             top.setAttribute(Qt::WA_Resized, false);
         }
         top.grab();  // Hidden widgets are laid out only when they are drawn.
+        if (mForm.mpFirstTabStop != nullptr) {
+            mForm.mpFirstTabStop->setFocus();
+        }
         if (owner.OnCreate()) {
             return true;
         }
@@ -241,6 +244,10 @@ void KWindow::SetTitle(std::string_view title) {
     if (Exists()) {
         mpPeer->mWidget.setWindowTitle(ToQt(title));
     }
+}
+
+const KTemplate& KWindow::GetTemplate() const {
+    return KResources<KTemplate>::Load(mTemplateId);
 }
 
 IControl* KWindow::Find(KControlId id) const {

@@ -1,0 +1,43 @@
+#include "host/windows/PropertySheet.h"
+
+#include "host/windows/Resources.h"
+
+namespace {
+
+constexpr KTemplateId kSheetTemplate{102};
+
+const KResources<KTemplate> kTemplates{
+    {kSheetTemplate, {"", {NFields::ClientArea(), NFields::DialogButtons(KPropertySheet::kHelpButton)}}},
+};
+
+}  // namespace
+
+KPropertySheet::KPropertySheet(KPropertyPage& page) : KDialog(kSheetTemplate), mPage(page) {
+    page.mpSheet = this;
+    HandleCommand(kHelpButton, [this] { OnHelpInfo(); });
+}
+
+KPropertySheet::~KPropertySheet() {
+    mPage.mpSheet = nullptr;
+}
+
+bool KPropertySheet::OnInitDialog() {
+    SetTitle(mPage.GetTemplate().mTitle);
+    return mPage.Create(this);
+}
+
+void KPropertySheet::OnOK() {
+    if (mPage.OnKillActive()) {
+        mPage.OnOK();
+        KDialog::OnOK();
+    }
+}
+
+void KPropertySheet::OnCancel() {
+    mPage.OnCancel();
+    KDialog::OnCancel();
+}
+
+bool KPropertySheet::OnHelpInfo() {
+    return mPage.RequestHelp();
+}
