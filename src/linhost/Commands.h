@@ -16,4 +16,4 @@ std::unique_ptr<ICommand> MakeGenerateCommand();
 
 // master
 
-// tester
+std::unique_ptr<ICommand> MakeTesterCommand();

@@ -29,7 +29,7 @@ std::vector<std::unique_ptr<ICommand>> MakeCommands() {
 
     // master
 
-    // tester
+    commands.push_back(MakeTesterCommand());
     return commands;
 }
 

@@ -11,6 +11,8 @@ class ILINInteractiveSchedulerInstanceManager;
 class ILinProtocolVersionManager;
 class KGeneralEvent;
 class KILinDbAbstraction;
+class KNodeConfDlg;
+class KProgrammedNode;
 struct KLinSubIdentifier;
 enum class KEventType : std::uint16_t;
 
@@ -57,6 +59,7 @@ public:
     virtual std::string GetLinSimulatedNodeFullName(const std::string& nodeName) = 0;
 
     // The conformance tester's page
+    virtual std::unique_ptr<KNodeConfDlg> CreateConfTesterCfgDlg(KProgrammedNode& node) = 0;
 
     // The conformance tester's settings
     virtual ILinConfTesterManager& GetConfTesterManager() = 0;

@@ -11,7 +11,8 @@ class KWindow;
 /// also runs the calls that other threads queue for the main thread.
 class KWindowSystem {
 public:
-    /// Throws std::runtime_error, worded for the user, if there is no display.
+    /// Throws std::runtime_error, worded for the user, if there is no display. One that is made while another lives
+    /// only stands for that.
     KWindowSystem();
     KWindowSystem(const KWindowSystem&) = delete;
     KWindowSystem& operator=(const KWindowSystem&) = delete;

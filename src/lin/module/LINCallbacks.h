@@ -19,6 +19,7 @@ public:
     std::string GetLinSimulatedNodeFullName(const std::string& nodeName) override;
 
     // The conformance tester's page
+    std::unique_ptr<KNodeConfDlg> CreateConfTesterCfgDlg(KProgrammedNode& node) override;
 
     // The conformance tester's settings
     ILinConfTesterManager& GetConfTesterManager() override;

@@ -80,10 +80,13 @@ private:
     KMessageBoxHandler mPreviousHandler;
 };
 
-KWindowSystem::KWindowSystem() : mpToolkit(std::make_unique<KToolkit>()) {}
+KWindowSystem::KWindowSystem()
+    : mpToolkit(QApplication::instance() == nullptr ? std::make_unique<KToolkit>() : nullptr) {}
 
 KWindowSystem::~KWindowSystem() {
-    KWindow::DestroyAll();
+    if (mpToolkit != nullptr) {
+        KWindow::DestroyAll();
+    }
 }
 
 void KWindowSystem::Run(const KWindow& window) {

@@ -1,0 +1,61 @@
+#include <CLI/App.hpp>
+
+#include "host/base/LINCallbacks.h"
+#include "host/base/WriteWindow.h"
+#include "host/setup/ConfigurationFile.h"
+#include "host/setup/LinConfTestNode.h"
+#include "host/setup/Setup.h"
+#include "host/windows/NodeConfDlg.h"
+#include "host/windows/WindowSystem.h"
+#include "linhost/Commands.h"
+
+namespace {
+
+/// The configuration's first tester, or else a new one.
+KLinConfTestNode& ProvideTester() {
+    KSetup& setup = KSetup::Instance();
+    if (const auto testers = setup.GetItems<KLinConfTestNode>(); !testers.empty()) {
+        return *testers.front();
+    }
+    ISSBus* pNetwork = TQModules::GetLINCallbacks()->GetConfTesterManager().GetLINNetworkForNewTester();
+    if (pNetwork == nullptr) {
+        throw KUsageError("tester needs a network: give --ldf FILE, or a --config FILE that holds one");
+    }
+    return setup.Insert(std::make_unique<KLinConfTestNode>(), pNetwork);
+}
+
+class KTesterCommand final : public ICommand {
+public:
+    CLI::App& Describe(CLI::App& launcher) override {
+        return *launcher.add_subcommand("tester", "Set up a slave conformance test in a window, and save it to --config")
+                    ->footer(
+                        "Example:\n"
+                        "  linhost tester --ldf examples/door.ldf --config door.cfg\n"
+                        "  linhost generate --config door.cfg");
+    }
+
+    KConfigUse GetConfigUse() const override { return KConfigUse::kMayBeNew; }
+
+    KExitStatus Run(const KCommonOptions& options) override {
+        KLinConfTestNode& tester = ProvideTester();
+        const KWindowSystem windows;
+        if (TQModules::GetLINCallbacks()->CreateConfTesterCfgDlg(tester)->Configure() != KDialogResult::kOk) {
+            return KExitStatus::kSuccess;
+        }
+        if (options.mConfigFile.empty()) {
+            WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
+                        "The settings were not saved. To keep them, give --config FILE.");
+        } else {
+            SaveConfiguration(NPathUtils::KPath(options.mConfigFile));
+            WriteOutput(KOutputPage::kSystem, KSeverity::kInformation,
+                        "Saved. To write the test module, run: linhost generate --config " + options.mConfigFile);
+        }
+        return KExitStatus::kSuccess;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ICommand> MakeTesterCommand() {
+    return std::make_unique<KTesterCommand>();
+}
