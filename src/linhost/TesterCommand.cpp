@@ -1,4 +1,4 @@
-#include <CLI/App.hpp>
+#include <CLI/CLI.hpp>
 
 #include "host/base/LINCallbacks.h"
 #include "host/base/WriteWindow.h"
