@@ -1,5 +1,6 @@
 #include "support/WindowDriver.h"
 
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -192,7 +193,14 @@ private:
     QList<QPointer<QWidget>> mShown;
 };
 
-KWindowDriver::KWindowDriver() : mpDesktop(std::make_unique<KDesktop>()) {}
+KWindowDriver::KWindowDriver() : mpDesktop(std::make_unique<KDesktop>()) {
+    // The offscreen platform names each thing that it can't do, which would bury a test's own output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith("This plugin does not support")) {
+            std::cerr << message.toStdString() << '\n';
+        }
+    });
+}
 
 KWindowDriver::~KWindowDriver() = default;
 

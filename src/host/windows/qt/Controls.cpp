@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <type_traits>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +18,9 @@
 namespace NWidgets {
 namespace {
 
-/// What an edit's frame and margins take of its width, in pixels.
+// What frame and margins take of a control's width, in pixels.
 constexpr int kEditPadding = 14;
+constexpr int kButtonPadding = 28;
 
 void MakeBold(QWidget& widget) {
     QFont font = widget.font();
@@ -87,6 +91,16 @@ public:
         if (pGroup != nullptr) {
             pGroup->setExclusive(true);
         }
+    }
+
+    /// Gives a long label on a push button the room that a short one has.
+    QSize sizeHint() const override {
+        QSize size = Widget::sizeHint();
+        if (std::is_same_v<Widget, QPushButton> && !this->text().isEmpty()) {
+            const int label = this->fontMetrics().size(Qt::TextShowMnemonic, this->text()).width();
+            size.setWidth(std::max(size.width(), label + kButtonPadding));
+        }
+        return size;
     }
 };
 

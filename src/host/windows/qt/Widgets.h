@@ -30,6 +30,9 @@ KKey ToKey(int toolkitKey);
 /// Runs a handler for the toolkit, through whose frames no exception may pass: the user is told of one instead.
 void RunHandler(const std::function<void()>& handler);
 
+/// The window over which a modal one opens; null if none is on the screen.
+QWidget* GetFrontWindow();
+
 QIcon MakeIcon(KImage image, KImage overlay = {});
 
 using KNotifier = std::function<void(KNotification)>;

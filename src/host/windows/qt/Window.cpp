@@ -24,6 +24,13 @@ KKey NWidgets::ToKey(int toolkitKey) {
     return sKeys.contains(toolkitKey) ? sKeys.at(toolkitKey) : KKey::kOther;
 }
 
+QWidget* NWidgets::GetFrontWindow() {
+    QWidget* pModal = QApplication::activeModalWidget();
+    QWidget* pWindow = pModal != nullptr ? pModal : QApplication::activeWindow();
+    // A window that has just been closed may still count as active, and would take its children with it.
+    return pWindow != nullptr && pWindow->isVisible() ? pWindow : nullptr;
+}
+
 void NWidgets::RunHandler(const std::function<void()>& handler) {
     try {
         handler();
@@ -39,7 +46,7 @@ public:
     /// Leaves it to the window whether Escape and the close button close it.
     class KModalWidget final : public QDialog {
     public:
-        KModalWidget() : QDialog(QApplication::activeWindow()) { setModal(true); }
+        KModalWidget() : QDialog(GetFrontWindow()) { setModal(true); }
         void reject() override { close(); }
     };
 

@@ -28,7 +28,7 @@ KMessageBoxAnswer ShowMessageBox(const KMessageBox& message) {
     QMessageBox box(message.mStyle == KMessageBoxStyle::kPlain ? QMessageBox::Information : QMessageBox::Critical,
                     message.mCaption.empty() ? QApplication::applicationName() : ToQt(message.mCaption),
                     ToQt(message.mText), isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    GetFrontWindow());
     box.setTextFormat(Qt::PlainText);
     const int button = box.exec();
     if (!isQuestion) {
@@ -99,7 +99,7 @@ bool GUIShowOpenSingleFileDialog(NPathUtils::KPath& path, std::string_view descr
     }
     const QString kind = description.empty() ? ToQt(extension).toUpper() + " files" : ToQt(description);
     const QString choice =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, QFile::decodeName(path.ToStdString().c_str()),
+        QFileDialog::getOpenFileName(GetFrontWindow(), {}, QFile::decodeName(path.ToStdString().c_str()),
                                      QString("%1 (*.%2);;All files (*)").arg(kind, ToQt(extension)));
     if (!choice.isEmpty()) {
         path = NPathUtils::KPath(QFile::encodeName(choice).toStdString());

@@ -13,7 +13,7 @@ using namespace NTesterControl;
 constexpr int kNumberWidth = 8;
 constexpr int kByteWidth = 5;
 constexpr int kPathWidth = 32;
-constexpr int kResetLabelWidth = 24;
+constexpr int kResetLabelWidth = 21;
 
 constexpr KImage kEditImage{KGlyph::kPencil, KInk::kSlate};
 
@@ -61,7 +61,7 @@ KField Identification(std::string_view nadTip = "1 to 125 (0x1 to 0x7D)") {
                                         value(kOverrideSupplier, "&Supplier ID", kSupplier, "0 to 32766 (0x7FFE)"),
                                         value(kOverrideFunction, "&Function ID", kFunction, "0 to 65534 (0xFFFE)"),
                                     }),
-                                    Note("Check a value to override the database.")});
+                                    Note("Check to override the database.")});
 }
 
 KField DiagnosticFrames(std::string_view note) {
@@ -113,8 +113,7 @@ KTemplate Lin20() {
 
 KTemplate Lin21() {
     const KField deviceClass =
-        Column({RadioButton(kDeviceClass1, "Diagnostic class I: &single frames only"),
-                RadioButton(kDeviceClass2, "Class II or III: with transport &layer")});
+        Row({Label("Device class:"), RadioButton(kDeviceClass1, "&1"), RadioButton(kDeviceClass2, "&2")});
     const KField services =
         Group("Node configuration services",
               {CheckBox(kAssignNad, "&Assign NAD"), CheckBox(kConditionalChangeNad, "&Conditional change NAD"),
@@ -123,7 +122,7 @@ KTemplate Lin21() {
         Group("Configuration after a reset",
               {RadioButton(kUnconfigured, "&Unconfigured").Tip("The master has to configure it after every reset."),
                RadioButton(kPreconfigured, "&Preconfigured").Tip("It returns to a built-in configuration."),
-               RadioButton(kFullyConfigured, "Full&y configured").Tip("It keeps the configuration that it saved.")});
+               RadioButton(kFullyConfigured, "Fu&lly configured").Tip("It keeps the configuration that it saved.")});
     const KField servicesFile =
         Row({Edit(kServicesFile).Width(kPathWidth).Grows().ReadOnly(), Button(kBrowseServicesFile, "&Browse..."),
              Button(kEditServicesFile, "&Edit").Image(kEditImage)});
@@ -142,7 +141,7 @@ KTemplate J2602() {
          CheckBox(kHardwareDnn, "DNN selectable by har&dware").Tip("The device node number: the NAD's low four bits"),
          CheckBox(kSoftwareDnn, "DNN selectable by s&oftware").Tip("The device node number: the NAD's low four bits"),
          CheckBox(kAssignNad, "&Assign NAD"), CheckBox(kAssignFrameId, "Assign frame &ID")});
-    const KField sleepTimeout = Row({CheckBox(kOverrideSleepTimeout, "Sleep &timeout other than 60 s:"),
+    const KField sleepTimeout = Row({CheckBox(kOverrideSleepTimeout, "Sleep &timeout").Tip("Check it for another time than the usual 60 s."),
                                      Edit(kSleepTimeout).Width(kByteWidth).Tip("4 to 120, always decimal"), Label("s")});
     return {"IUT Settings - SAE J2602",
             {Row({Identification("96 to 111 (0x60 to 0x6F)"), capabilities}),
@@ -163,8 +162,8 @@ KTemplate Reset(std::string_view title, const std::vector<KField>& furtherSupply
         "Power supply (RX3300 and RM6400)",
         {Quantity("Supply &voltage:", kSupplyVoltage, "V", "More than 0, at most 28"),
          CheckBox(kSleepDetection, "&Detect sleep and waking by the slave's current"),
-         Quantity("Most current &asleep:", kSleepCurrent, "mA", "More than 0, at most 2000"),
-         Quantity("Least current a&wake:", kAwakeCurrent, "mA", "More than 0, at most 2000"),
+         Quantity("Max. current &asleep:", kSleepCurrent, "mA", "More than 0, at most 2000"),
+         Quantity("Min. current a&wake:", kAwakeCurrent, "mA", "More than 0, at most 2000"),
          Quantity("Time to &low-power state:", kLowPowerTime, "ms", "150 to 1000000")});
     supply.mChildren.insert(supply.mChildren.end(), furtherSupplyFields.begin(), furtherSupplyFields.end());
     return {

@@ -83,7 +83,7 @@ TEST_F(KIUTDialogTest, Lin21KeepsWhatItWroteBeforeARefusedSupplier) {
 }
 
 TEST_F(KIUTDialogTest, Lin21SavingTheConfigurationMeansFullyConfigured) {
-    using enum KPersistentConfigurationType;
+    using KType = KPersistentConfigurationType;
     InDialog("Lin21", kIUTSettings, [&] {
         EXPECT_TRUE(mUser.IsChecked(kPreconfigured) && mUser.IsChecked(kDeviceClass1));
         for (const KControlId button : {kDeviceClass2, kSaveConfiguration, kUnconfigured, kConditionalChangeNad}) {
@@ -92,19 +92,19 @@ TEST_F(KIUTDialogTest, Lin21SavingTheConfigurationMeansFullyConfigured) {
         Accept();
     });
     auto& settings = Slave<ILin21AndHigherIUTSettings>();
-    EXPECT_EQ(settings.GetIUTPersistentConfigurationType(), kFullyConfigured);
+    EXPECT_EQ(settings.GetIUTPersistentConfigurationType(), KType::kFullyConfigured);
     EXPECT_EQ(settings.GetDeviceClass(), 2);
     EXPECT_TRUE(settings.GetSaveConfigurationSupport() && settings.GetAssignNADSupport());
     EXPECT_FALSE(settings.GetConditionalChangeNADSupport());
 
-    settings.SetIUTPersistentConfigurationType(kUnconfigured);
+    settings.SetIUTPersistentConfigurationType(KType::kUnconfigured);
     InDialog("Lin21", kIUTSettings, [&] {
         EXPECT_TRUE(mUser.IsChecked(kUnconfigured) && !mUser.IsEnabled(kUnconfigured));
         mUser.Click(kSaveConfiguration);
         mUser.Click(kPreconfigured);
         Accept();
     });
-    EXPECT_EQ(settings.GetIUTPersistentConfigurationType(), kPreconfigured);
+    EXPECT_EQ(settings.GetIUTPersistentConfigurationType(), KType::kPreconfigured);
 }
 
 TEST_F(KIUTDialogTest, Lin21EditsTheServicesFileAtOnceButStoresItOnlyWithOk) {

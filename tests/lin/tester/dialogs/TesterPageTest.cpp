@@ -149,7 +149,7 @@ TEST_F(KTesterPageTest, AnNcfThatCannotBeReadOffersTheEditorAndIsRefused) {
         EXPECT_EQ(mSpecification.GetIUTSettings(), nullptr);
         ExpectRefused(kNcfPath, "could not be read");
 
-        ChooseNcf(WriteNcf("Spare", "2.2", 0x30).GetAbsoluteFileName());
+        mUser.ClickAndChooseFile(kBrowseNcf, WriteNcf("Spare", "2.2", 0x30).GetAbsoluteFileName());
         EXPECT_EQ(mUser.Text(kSlaveNode), "Spare");
         Accept();
     });
