@@ -27,7 +27,8 @@ KLinConfTestNode& ProvideTester() {
 class KTesterCommand final : public ICommand {
 public:
     CLI::App& Describe(CLI::App& launcher) override {
-        return *launcher.add_subcommand("tester", "Set up a slave conformance test in a window, and save it to --config")
+        return *launcher
+                    .add_subcommand("tester", "Set up a slave conformance test in a window, and save it to --config")
                     ->footer(
                         "Example:\n"
                         "  linhost tester --ldf examples/door.ldf --config door.cfg\n"

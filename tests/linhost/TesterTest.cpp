@@ -45,15 +45,16 @@ TEST_F(KTesterCommandTest, AnOverriddenNadIsSavedReopenedAndGenerated) {
 
     const KProcessResult result = RunLinhost({"generate", "--config", mConfig.ToStdString()});
     ASSERT_EQ(result.mStatus, 0) << result.mErrors;
-    EXPECT_THAT(Contents(mFolder.File("LIN_Generated_CT_Specification1.xml")), ContainsRegex("InitialNAD\"[^>]*>42<"));
+    EXPECT_THAT(Contents(mFolder.File("LIN_Generated_CT_Specification1.xml")),
+                ContainsRegex(R"("InitialNADOverridden"[^>]*>\s*42\s)"));
 }
 
 TEST(KTesterUsageTest, ItNeedsANetworkAndADisplay) {
     EXPECT_EQ(RunLinhost({"tester"}).mStatus, 2);
 
-    const KProcessResult result =
-        RunProcess({"env", "-u", "QT_QPA_PLATFORM", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR",
-                    BuiltFile("bin/linhost").ToStdString(), "tester", "--ldf", SourceFile("examples/door.ldf").ToStdString()});
+    const KProcessResult result = RunProcess({"env", "-u", "QT_QPA_PLATFORM", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                              "-u", "XDG_RUNTIME_DIR", BuiltFile("bin/linhost").ToStdString(), "tester",
+                                              "--ldf", SourceFile("examples/door.ldf").ToStdString()});
     EXPECT_EQ(result.mStatus, 1);
     EXPECT_THAT(result.mErrors, HasSubstr("there is no display"));
 }

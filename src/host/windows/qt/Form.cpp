@@ -64,7 +64,8 @@ public:
             QWidget::setTabOrder(mTabStops[index - 1], mTabStops[index]);
         }
         mForm.mpFirstTabStop = mTabStops.empty() ? nullptr : mTabStops.front();
-        mForm.mIsResizable = std::ranges::any_of(layout.mFields, [](const KField& field) { return Grows(field) && GrowsDown(field); });
+        mForm.mIsResizable =
+            std::ranges::any_of(layout.mFields, [](const KField& field) { return Grows(field) && GrowsDown(field); });
         return mForm;
     }
 

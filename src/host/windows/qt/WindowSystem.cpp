@@ -99,7 +99,7 @@ bool GUIShowOpenSingleFileDialog(NPathUtils::KPath& path, std::string_view descr
     }
     const QString kind = description.empty() ? ToQt(extension).toUpper() + " files" : ToQt(description);
     const QString choice =
-        QFileDialog::getOpenFileName(GetFrontWindow(), {}, QFile::decodeName(path.ToStdString().c_str()),
+        QFileDialog::getOpenFileName(GetFrontWindow(), "Open File", QFile::decodeName(path.ToStdString().c_str()),
                                      QString("%1 (*.%2);;All files (*)").arg(kind, ToQt(extension)));
     if (!choice.isEmpty()) {
         path = NPathUtils::KPath(QFile::encodeName(choice).toStdString());

@@ -84,9 +84,9 @@ KField Reconfigure() {
 }
 
 KTemplate Lin13() {
-    const KField delimiter = Row({Label("Wake-up &delimiter:"),
-                                  Edit(kWakeUpDelimiter).Width(kByteWidth).Tip("3 to 255, always decimal"),
-                                  Label("bit times")});
+    const KField delimiter =
+        Row({Label("Wake-up &delimiter:"), Edit(kWakeUpDelimiter).Width(kByteWidth).Tip("3 to 255, always decimal"),
+             Label("bit times")});
     return {"IUT Settings - LIN 1.3",
             {Group("Bus behaviour", {InterbyteSpaces(), WakeUpSequences(), delimiter}),
              DiagnosticFrames("A request that the slave answers, and the answer to be expected."),
@@ -126,12 +126,13 @@ KTemplate Lin21() {
     const KField servicesFile =
         Row({Edit(kServicesFile).Width(kPathWidth).Grows().ReadOnly(), Button(kBrowseServicesFile, "&Browse..."),
              Button(kEditServicesFile, "&Edit").Image(kEditImage)});
-    return {"IUT Settings - LIN 2.1, LIN 2.2 and ISO 17987",
-            {Grid({Row({Identification().Grows(),
-                        Group("Behaviour", {InterbyteSpaces(), WakeUpSequences(), deviceClass}).Grows()}),
-                   Row({services, afterReset})}),
-             Group("Services file", {servicesFile, Note("The diagnostic services that the transport-layer tests use.")}),
-             DialogButtons(kIUTHelp)}};
+    return {
+        "IUT Settings - LIN 2.1, LIN 2.2 and ISO 17987",
+        {Grid({Row({Identification().Grows(),
+                    Group("Behaviour", {InterbyteSpaces(), WakeUpSequences(), deviceClass}).Grows()}),
+               Row({services, afterReset})}),
+         Group("Services file", {servicesFile, Note("The diagnostic services that the transport-layer tests use.")}),
+         DialogButtons(kIUTHelp)}};
 }
 
 KTemplate J2602() {
@@ -141,8 +142,9 @@ KTemplate J2602() {
          CheckBox(kHardwareDnn, "DNN selectable by har&dware").Tip("The device node number: the NAD's low four bits"),
          CheckBox(kSoftwareDnn, "DNN selectable by s&oftware").Tip("The device node number: the NAD's low four bits"),
          CheckBox(kAssignNad, "&Assign NAD"), CheckBox(kAssignFrameId, "Assign frame &ID")});
-    const KField sleepTimeout = Row({CheckBox(kOverrideSleepTimeout, "Sleep &timeout").Tip("Check it for another time than the usual 60 s."),
-                                     Edit(kSleepTimeout).Width(kByteWidth).Tip("4 to 120, always decimal"), Label("s")});
+    const KField sleepTimeout =
+        Row({CheckBox(kOverrideSleepTimeout, "Sleep &timeout").Tip("Check it for another time than the usual 60 s."),
+             Edit(kSleepTimeout).Width(kByteWidth).Tip("4 to 120, always decimal"), Label("s")});
     return {"IUT Settings - SAE J2602",
             {Row({Identification("96 to 111 (0x60 to 0x6F)"), capabilities}),
              Group("Bus behaviour", {WakeUpSequences(), sleepTimeout}), DialogButtons(kJ2602Help)}};
@@ -158,25 +160,23 @@ KField Choice(std::string_view name, const KField& dropDown) {
 
 KTemplate Reset(std::string_view title, const std::vector<KField>& furtherSupplyFields) {
     constexpr int kMethodWidth = 38;
-    KField supply = Group(
-        "Power supply (RX3300 and RM6400)",
-        {Quantity("Supply &voltage:", kSupplyVoltage, "V", "More than 0, at most 28"),
-         CheckBox(kSleepDetection, "&Detect sleep and waking by the slave's current"),
-         Quantity("Max. current &asleep:", kSleepCurrent, "mA", "More than 0, at most 2000"),
-         Quantity("Min. current a&wake:", kAwakeCurrent, "mA", "More than 0, at most 2000"),
-         Quantity("Time to &low-power state:", kLowPowerTime, "ms", "150 to 1000000")});
+    KField supply = Group("Power supply (RX3300 and RM6400)",
+                          {Quantity("Supply &voltage:", kSupplyVoltage, "V", "More than 0, at most 28"),
+                           CheckBox(kSleepDetection, "&Detect sleep and waking by the slave's current"),
+                           Quantity("Max. current &asleep:", kSleepCurrent, "mA", "More than 0, at most 2000"),
+                           Quantity("Min. current a&wake:", kAwakeCurrent, "mA", "More than 0, at most 2000"),
+                           Quantity("Time to &low-power state:", kLowPowerTime, "ms", "150 to 1000000")});
     supply.mChildren.insert(supply.mChildren.end(), furtherSupplyFields.begin(), furtherSupplyFields.end());
-    return {
-        title,
-        {Group("Reset before each test case",
-               {Choice("&Method:", DropDown(kResetMethod).Width(kMethodWidth)),
-                Quantity("&Power-off time:", kPowerOffTime, "ms", "Power cycle: how long the supply stays off"),
-                Quantity("&Start-up time:", kInitTime, "ms", "Power cycle: how long the slave needs to get ready"),
-                Quantity("&Bus idle time:", kBusIdleTime, "ms", "Software reset: how long the bus stays silent")}),
-         supply,
-         Group("Relay module (RM6400)", {Choice("M&odule:", DropDown(kRelayModule).Width(kMethodWidth)),
-                                         Choice("Output &channel:", DropDown(kOutputChannel).Width(kNumberWidth))}),
-         DialogButtons(kResetHelp)}};
+    return {title,
+            {Group("Reset before each test case",
+                   {Choice("&Method:", DropDown(kResetMethod).Width(kMethodWidth)),
+                    Quantity("&Power-off time:", kPowerOffTime, "ms", "Power cycle: how long the supply stays off"),
+                    Quantity("&Start-up time:", kInitTime, "ms", "Power cycle: how long the slave needs to get ready"),
+                    Quantity("&Bus idle time:", kBusIdleTime, "ms", "Software reset: how long the bus stays silent")}),
+             supply,
+             Group("Relay module (RM6400)", {Choice("M&odule:", DropDown(kRelayModule).Width(kMethodWidth)),
+                                             Choice("Output &channel:", DropDown(kOutputChannel).Width(kNumberWidth))}),
+             DialogButtons(kResetHelp)}};
 }
 
 KField Report() {

@@ -132,7 +132,8 @@ void KLinConfTesterCfgDlg::InitLinNetworksCtrl() {
             }
         }
     }
-    const auto found = networks.Find([&](int row) { return std::any_cast<ISSBus*>(networks.GetData(row)) == mpNetwork; });
+    const auto found =
+        networks.Find([&](int row) { return std::any_cast<ISSBus*>(networks.GetData(row)) == mpNetwork; });
     networks.Select(found ? *found : networks.Add("", static_cast<ISSBus*>(nullptr)));
 }
 
@@ -426,7 +427,8 @@ void KLinConfTesterCfgDlg::OverridePropertySheetButtonsText() {
     if (!HOST_CHECK(pSheet != nullptr)) {
         return;
     }
-    if (auto* pButton = dynamic_cast<IButton*>(pSheet->Find(kIdOk)); HOST_CHECK_AS(pButton != nullptr, "NULL != pWnd")) {
+    if (auto* pButton = dynamic_cast<IButton*>(pSheet->Find(kIdOk));
+        HOST_CHECK_AS(pButton != nullptr, "NULL != pWnd")) {
         pButton->Enable(true);
         pButton->Show(true);
         pButton->SetText(LoadResourceText(NDialogText::kAcceptButton));

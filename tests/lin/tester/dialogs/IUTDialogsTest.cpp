@@ -213,9 +213,9 @@ TEST_F(KIUTDialogTest, J2602MarksOnlyTheValuesThatChanged) {
         KControlId mBox;
         std::optional<KIUTValueId> mMarked;
     };
-    for (const KCase& change : {KCase{kAssignFrameId, {}}, KCase{kAssignNad, {}}, KCase{kAutobauding, kAutobaudingSupport},
-                                KCase{kHardwareDnn, kSelectableDNN}, KCase{kSoftwareDnn, kSelectableDNN},
-                                KCase{kWakeUpSequences, kSendsWakeUpSequences}}) {
+    for (const KCase& change : {KCase{kAssignFrameId, {}}, KCase{kAssignNad, {}},
+                                KCase{kAutobauding, kAutobaudingSupport}, KCase{kHardwareDnn, kSelectableDNN},
+                                KCase{kSoftwareDnn, kSelectableDNN}, KCase{kWakeUpSequences, kSendsWakeUpSequences}}) {
         bool isChecked = false;
         InDialog("J2602", kIUTSettings, [&] {
             mUser.Click(change.mBox);

@@ -46,8 +46,12 @@ TEST_F(KResetDialogTest, RealNumbersAreCutToTwoDecimalsAsTheyWereTyped) {
     InDialog("Lin21", kResetSettings, [&] { Accept(); });
     EXPECT_EQ(Reset().GetSupplyVoltage(), 0.13);
 
-    for (const auto& entry : {std::pair{"16,4", 16.4}, {"1.239", 1.23}, {" 12.75 ", 12.75}, {"0.29", 0.29},
-                              {"4.999999", 4.99}, {"2.8e1", 28.0}}) {
+    for (const auto& entry : {std::pair{"16,4", 16.4},
+                              {"1.239", 1.23},
+                              {" 12.75 ", 12.75},
+                              {"0.29", 0.29},
+                              {"4.999999", 4.99},
+                              {"2.8e1", 28.0}}) {
         InDialog("Lin21", kResetSettings, [&] {
             mUser.Type(kSupplyVoltage, entry.first);
             Accept();

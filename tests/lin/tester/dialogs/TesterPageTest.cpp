@@ -26,11 +26,11 @@ TEST_F(KTesterPageTest, EachProtocolGetsItsOwnDialogsAndChoices) {
     OnPage([&] {
         EXPECT_EQ(mUser.Text(kSlaveNode), "Lin13") << "the first that can be tested";
         EXPECT_FALSE(mUser.IsVisible(kNcfPath));
-        for (const KCase& slave : {KCase{"Lin13", "1.3", "LIN 1.3", false, false, false},
-                                   KCase{"Lin20", "2.0", "LIN 2.0", true, false, false},
-                                   KCase{"Lin22", "2.2", "LIN 2.1", true, true, false},
-                                   KCase{"Iso", "ISO17987:2015", "LIN 2.1", true, false, true},
-                                   KCase{"J2602", "J2602_1_1.0", "J2602", true, false, false}}) {
+        for (const KCase& slave :
+             {KCase{"Lin13", "1.3", "LIN 1.3", false, false, false},
+              KCase{"Lin20", "2.0", "LIN 2.0", true, false, false}, KCase{"Lin22", "2.2", "LIN 2.1", true, true, false},
+              KCase{"Iso", "ISO17987:2015", "LIN 2.1", true, false, true},
+              KCase{"J2602", "J2602_1_1.0", "J2602", true, false, false}}) {
             SCOPED_TRACE(slave.mpSlave);
             mUser.Choose(kSlaveNode, slave.mpSlave);
             EXPECT_EQ(mUser.Text(kProtocol), slave.mpProtocol);
