@@ -105,7 +105,7 @@ public:
     std::uint32_t GetNumberOfRespBytes() const { return GetRecord().mNumberOfRespBytes; }
     const auto& GetRespBytes() const { return GetRecord().mRespBytes; }
     std::span<const std::uint8_t> GetValidBytes() const { return GetRecord().GetValidBytes(); }
-    bool IsShortResponse() const { return std::int64_t{GetNumberOfRespBytes()} < GetDlc() + 1; }
+    bool IsShortResponse() const { return GetNumberOfRespBytes() <= ValidByteCount(GetDlc()); }
     bool IsSlowResponse() const { return GetRecord().mSlowResponse != 0; }
     bool IsInterruptedByBreak() const { return GetRecord().mInterruptedByBreak != 0; }
     /// In ns: the end of the last byte of a short response, else the event's time.

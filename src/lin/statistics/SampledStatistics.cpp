@@ -31,7 +31,7 @@ std::int64_t HeaderDuration(const KLinDatabyteTimestampEvent& event) {
 }
 
 bool HasResponseData(const KLinDatabyteTimestampEvent& event) {
-    return event.GetDlc() >= 1 && event.GetDlc() != kLinPlaceholderDlc;
+    return ValidByteCount(event.GetDlc()) > 0;
 }
 
 }  // namespace
@@ -87,7 +87,8 @@ double KLINStatisticsHeaderDuration::Measure(const KLinDatabyteTimestampEvent& e
 }
 
 double KLINStatisticsResponseTolerance::Measure(const KLinDatabyteTimestampEvent& event, std::int64_t duration) {
-    const double excess = HasResponseData(event) ? ExcessOver((event.GetDlc() + 1) * kBitsPerByte, duration, event) : 0;
+    const int bytes = static_cast<int>(ValidByteCount(event.GetDlc())) + 1;  // With the checksum.
+    const double excess = HasResponseData(event) ? ExcessOver(bytes * kBitsPerByte, duration, event) : 0;
     // Unlike a header, a response of exactly the nominal length gives no sample.
     return excess > 0 ? excess : kNoSample;
 }

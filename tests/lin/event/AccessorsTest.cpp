@@ -108,6 +108,12 @@ TEST_F(Accessors, DurationsRunFromTheStartOfFrameToTheLastStopBit) {
         response.GetRecord().mNumberOfRespBytes = bytes;
         EXPECT_EQ(response.GetEventDuration(), end - 100 + 20) << bytes;
     }
+    // No DLC can ask for more than eight data bytes and a checksum.
+    response.GetRecord().mNumberOfRespBytes = 9;
+    for (const std::int8_t dlc : {std::int8_t{9}, kLinPlaceholderDlc, kLinUnknownDlc}) {
+        response.GetRecord().mDlc = dlc;
+        EXPECT_EQ(response.GetEventDuration(), 5000 - 100 + 20) << int{dlc};
+    }
 }
 
 TEST_F(Accessors, ReceiveErrorsAreClassifiedAndWorded) {
