@@ -3,6 +3,12 @@
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/event/LinEvents.h"
+#include "lin/statistics/NETLinEventListener.h"
+
+bool KLinEvent::PreAnlyzDispatch(int mode) {
+    KNETLinEventListener::Instance().OnEvent(*this);
+    return KGeneralEvent::PreAnlyzDispatch(mode);
+}
 
 bool KLinBaudrateEvent::PreAnlyzDispatch(int /*mode*/) {
     GetLinBaudrateManager().SetBaudrate(GetChannel(), GetBaudrate());

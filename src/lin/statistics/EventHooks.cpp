@@ -1,13 +1,7 @@
 #include "lin/event/LinEvents.h"
 #include "lin/statistics/LINNetworkStatistic.h"
-#include "lin/statistics/NETLinEventListener.h"
 
 using NLIN::NStatisticsMonitor::ILINNetworkStatistic;
-
-bool KLinEvent::PreAnlyzDispatch(int mode) {
-    KNETLinEventListener::Instance().OnEvent(*this);
-    return KGeneralEvent::PreAnlyzDispatch(mode);
-}
 
 void KLinReceiveError::OnUpdateLinStatistics(ILINNetworkStatistic& statistic) const {
     statistic.OnReceiveError(*this);
