@@ -131,6 +131,12 @@ public:
 
     std::string GetText() const override { return text().toStdString(); }
 
+    /// Selects the text, so that typing replaces it, also where the edit has the focus already.
+    void SetFocus() override {
+        KControl::SetFocus();
+        selectAll();
+    }
+
     void SetReadOnly(bool isReadOnly) override {
         setReadOnly(isReadOnly);
         QPalette colours;

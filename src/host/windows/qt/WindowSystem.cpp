@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include "host/base/GUICallbacks.h"
@@ -22,6 +23,16 @@ using namespace NWidgets;
 namespace {
 
 constexpr std::chrono::milliseconds kMainThreadCallInterval{20};
+
+/// Gives the buttons of message boxes and of the file chooser the plain look of all others.
+class KStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+                  QStyleHintReturn* pResult) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0
+                                                           : QProxyStyle::styleHint(hint, pOption, pWidget, pResult);
+    }
+};
 
 KMessageBoxAnswer ShowMessageBox(const KMessageBox& message) {
     const bool isQuestion = message.mStyle == KMessageBoxStyle::kErrorYesNo;
@@ -55,6 +66,7 @@ public:
             throw std::runtime_error(
                 "This command opens a window, but there is no display. Check that DISPLAY is set.");
         }
+        QApplication::setStyle(new KStyle);
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::setWindowIcon(MakeIcon({KGlyph::kWave, KInk::kBlue}));
 

@@ -13,6 +13,7 @@ using namespace NTesterControl;
 constexpr int kNumberWidth = 8;
 constexpr int kByteWidth = 5;
 constexpr int kPathWidth = 32;
+constexpr int kIdentificationWidth = 26;
 constexpr int kResetLabelWidth = 21;
 
 constexpr KImage kEditImage{KGlyph::kPencil, KInk::kSlate};
@@ -61,7 +62,7 @@ KField Identification(std::string_view nadTip = "1 to 125 (0x1 to 0x7D)") {
                                         value(kOverrideSupplier, "&Supplier ID", kSupplier, "0 to 32766 (0x7FFE)"),
                                         value(kOverrideFunction, "&Function ID", kFunction, "0 to 65534 (0xFFFE)"),
                                     }),
-                                    Note("Check to override the database.")});
+                                    Note("Check to override the database.").Width(kIdentificationWidth)});
 }
 
 KField DiagnosticFrames(std::string_view note) {
