@@ -6,7 +6,7 @@
 
 // simulate
 
-// convert
+std::unique_ptr<ICommand> MakeConvertCommand();
 
 // trace
 

@@ -19,7 +19,7 @@ std::vector<std::unique_ptr<ICommand>> MakeCommands() {
     std::vector<std::unique_ptr<ICommand>> commands;
     // simulate
 
-    // convert
+    commands.push_back(MakeConvertCommand());
 
     // trace
 

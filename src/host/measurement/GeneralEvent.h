@@ -8,12 +8,14 @@
 #include <type_traits>
 
 #include "host/base/Types.h"
+#include "host/log/LogLine.h"
 #include "host/measurement/AnlyzEventData.h"
 #include "host/measurement/EventClone.h"
 #include "host/measurement/EventMemory.h"
 #include "host/measurement/EventRecord.h"
 #include "host/trace/TraceLine.h"
 
+class IRVFFile;
 class IRuntimeEventHook;
 class IStatisticConsumer;
 class IWindowBox;
@@ -90,6 +92,15 @@ public:
     // Trace
 
     // Log
+    using KPrintMode = ::KPrintMode;
+    using KNumberBase = ::KNumberBase;
+    /// The event's line of a text log, stamped with `time` in ns. It may end in blanks, and is empty for an event
+    /// that is not logged.
+    virtual void CoerceToString(KLogLine& buffer, KLogFormat /*format*/, std::int64_t /*time*/) const {
+        buffer.front() = '\0';
+    }
+    /// False if a write failed. An event that is not logged writes nothing.
+    virtual bool LogToRVF(IRVFFile& /*file*/) const { return true; }
 
     // Configured events
 

@@ -4,6 +4,10 @@
 
 #include "lin/event/LinEvent.h"
 
+class KAsciiLine;
+struct KRVLINBusEvent_t;
+struct KRVLINSynchFieldEvent_t;
+
 // Events that were seen on the wire, but for the frames. A time is in ns if its name ends in NS; its twin without
 // that ending is in ticks.
 
@@ -27,6 +31,9 @@ public:
     // Trace
 
     // Log
+    /// Each level of the tree adds its own fields only.
+    virtual void FillOnAsciiLogging(KAsciiLine& line) const;
+    void WriteRVFBusEvent(KRVLINBusEvent_t& object) const;
 
 protected:
     using KLinEvent::KLinEvent;
@@ -49,6 +56,8 @@ public:
     // Trace
 
     // Log
+    void FillOnAsciiLogging(KAsciiLine& line) const override;
+    void WriteRVFSyncFieldEvent(KRVLINSynchFieldEvent_t& object) const;
 
 protected:
     using KLinBusEvent::KLinBusEvent;
@@ -71,6 +80,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 };
@@ -102,6 +113,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 };
@@ -122,6 +135,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 
@@ -150,6 +165,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 };
@@ -166,6 +183,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 };

@@ -20,6 +20,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 
@@ -65,6 +67,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 
@@ -89,6 +93,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 
@@ -119,6 +125,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 

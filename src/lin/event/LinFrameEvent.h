@@ -6,6 +6,9 @@
 #include "lin/event/LinBusEvents.h"
 #include "lin/record/ProtectedId.h"
 
+struct KRVLINDatabyteTimestampEvent_t;
+struct KRVLINMessageDescriptor_t;
+
 namespace TarnLib {
 class ILINBus;
 class ILINSlaveNode;
@@ -46,6 +49,8 @@ public:
     // Trace
 
     // Log
+    void FillOnAsciiLogging(KAsciiLine& line) const override;
+    void WriteRVFMessageDescriptor(KRVLINMessageDescriptor_t& object) const;
 
     // Configured events
 
@@ -84,6 +89,10 @@ public:
     // Trace
 
     // Log
+    /// Both are truncated. The header goes by its measured rate, the whole frame by the channel's.
+    std::int64_t GetHeaderDurationInBitTimes() const;
+    std::int64_t GetFullDurationInBitTimes() const;
+    void WriteRVFDatabyteTimestampEvent(KRVLINDatabyteTimestampEvent_t& object) const;
 
 protected:
     using KLinMessageDescriptor::KLinMessageDescriptor;

@@ -19,6 +19,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 };
@@ -35,6 +37,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
 private:
     bool HasSameSubject(const KRecord& other) const override;
@@ -55,6 +59,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
 private:
     bool HasSameSubject(const KRecord& other) const override;
@@ -80,6 +86,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 };
 
 class KLinOsciTriggerEvent : public KLinEventImpl<KLinOsciTriggerEvent, KILinOsciTriggerEvent> {

@@ -53,6 +53,13 @@ public:
     // Trace
 
     // Log
+    // The head of the line: channel, identifier or name, direction, DLC. No line cuts a name as the last one does.
+    static constexpr char sHexFormatString[] = "%s %-12.1x    %s     %d";
+    static constexpr char sDecFormatString[] = "%s %-12.1d    %s     %d";
+    static constexpr char sSymLongFormatString[] = "%s %s    %s     %d";
+    static constexpr char sSymFormatString[] = "%s %-12.12s    %s     %d";
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 

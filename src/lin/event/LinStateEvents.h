@@ -20,6 +20,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 
@@ -43,6 +45,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
 
@@ -54,6 +58,9 @@ class KLinSleepModeEvent
     : public KLinEventImpl<KLinSleepModeEvent, KILinSleepModeEvent, KWithPlaceholderFlag<KLinEvent>> {
 public:
     using KReason = KILinSleepModeEvent::KReason;
+
+    /// The explanation of a reason that doesn't fit the change.
+    static constexpr std::string_view kNoExplanation = "no explanation";
 
     using KLinEventImpl::KLinEventImpl;
 
@@ -72,6 +79,12 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
+    /// Reads what GetExplanationString gives; more text may follow. `external` stays as it is where the text
+    /// doesn't tell.
+    static bool ParseExplanationString(std::string_view text, bool& wasAwake, bool& isAwake, bool& external,
+                                       KReason& reason);
 
     // Configured events
 };
@@ -104,6 +117,8 @@ public:
     // Trace
 
     // Log
+    void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
+    bool LogToRVF(IRVFFile& file) const override;
 
 private:
     bool HasSameSubject(const KRecord& other) const override;

@@ -3,6 +3,7 @@
 #include "lin/base/Initialization.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinGlobalConfig.h"
+#include "lin/log/BinaryLogging.h"
 #include "lin/module/LINCallbacks.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void Load() {
     // The interactive scheduler's block
 
-    // The binary log's switches
+    ReadRVFLoggingSwitches();
 
     // Configured events
 

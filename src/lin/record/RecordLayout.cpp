@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "lin/record/StateRecords.h"
+#include "lin/record/TransportRecord.h"
 
 // Records with fields on several levels are not standard layout, but without virtual bases offsetof works on them.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -183,3 +184,11 @@ static_assert(sizeof(KILinHardwareInfo) == 48);
 static_assert(offsetof(KILinHardwareInfo, mUARTSamplePoint) == 32);
 static_assert(offsetof(KILinHardwareInfo, mBaudrateBaseTx) == 40);
 static_assert(offsetof(KILinHardwareInfo, mBaudrateBaseRx) == 44);
+
+static_assert(sizeof(KILinTPEvent) == 40);
+static_assert(offsetof(KILinTPEvent, mChannel) == 16);
+static_assert(offsetof(KILinTPEvent, mNAD) == 18);
+static_assert(offsetof(KILinTPEvent, mSID) == 19);
+static_assert(offsetof(KILinTPEvent, mIsRequest) == 20);
+static_assert(offsetof(KILinTPEvent, mCapacity) == 24);
+static_assert(offsetof(KILinTPEvent, mLength) == 32);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Reads from the ini file which older forms of the binary log's objects are wanted. Part of the load-time work.
+void ReadRVFLoggingSwitches();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "host/measurement/NodeChain.h"
+#include "linhost/Command.h"
+#include "linhost/LineReader.h"
+
+/// Plays a text log as an offline measurement: importer, offline node, transport observer, dispatch, and then the
+/// nodes that the command has appended to the chain. Those get the start and the stop event and transport messages too.
+class KReplay {
+public:
+    /// Opens the log, "-" being standard input, or throws KFailure. A log may use any channel, so all are configured.
+    explicit KReplay(const std::string& logFile);
+
+    /// The nodes live as long as the replay.
+    KNodeChain& GetChain() { return mChain; }
+
+    bool IsInput(const std::string& fileName) const { return mReader.IsSameFile(fileName); }
+
+    /// For a command whose results go to the terminal while the replay runs.
+    void HideProgress() { mShowsProgress = false; }
+
+    /// Lines that can't be read are reported and skipped, and make the result a failure.
+    [[nodiscard]] KExitStatus Run();
+
+private:
+    /// Gives the number of bad lines.
+    std::uint64_t ImportLines(IEventDispatcher& dispatcher);
+
+    KLineReader mReader;
+    KNodeChain mChain;
+    bool mShowsProgress = true;
+};
