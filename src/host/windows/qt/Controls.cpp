@@ -79,7 +79,13 @@ public:
     void SetText(std::string_view text) override { this->setText(ToQt(text)); }
     std::string GetText() const override { return this->text().toStdString(); }
     bool IsChecked() const override { return this->isChecked(); }
-    void SetImage(KImage image) override { this->setIcon(MakeIcon(image)); }
+
+    void SetImage(KImage image) override {
+        // No higher than the text, so that buttons with and without an image line up.
+        const int side = this->fontMetrics().height();
+        this->setIconSize({side, side});
+        this->setIcon(MakeIcon(image));
+    }
 
     void SetChecked(bool isChecked) override {
         // An exclusive group would not let go of its checked button.

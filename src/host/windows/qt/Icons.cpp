@@ -85,7 +85,8 @@ QIcon MakeIcon(KImage image, KImage overlay) {
             painter.fillPath(GetOutline(layer.mGlyph), QColor(static_cast<QRgb>(layer.mInk)));
         }
         painter.end();
-        icon.addPixmap(pixmap);
+        icon.addPixmap(pixmap, QIcon::Normal);
+        icon.addPixmap(pixmap, QIcon::Selected);
     }
     return icon;
 }

@@ -53,6 +53,7 @@ public:
         setUniformRowHeights(true);
         setAllColumnsShowFocus(true);
         header()->setSectionsMovable(false);
+        UsePaleSelection();
         connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { mNotify(KNotification::kSelectionChanged); });
         connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* pItem) { OnExpanded(*pItem, true); });
         connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* pItem) { OnExpanded(*pItem, false); });
@@ -109,6 +110,17 @@ public:
 
 private:
     KImage GetImage(std::optional<int> index) const { return index ? mImages.at(*index) : KImage{}; }
+
+    /// The images tell an item's state by their colour, which the usual highlight would drown.
+    void UsePaleSelection() {
+        constexpr float kOpacity = 0.25F;
+        QPalette colours = palette();
+        QColor highlight = colours.color(QPalette::Highlight);
+        highlight.setAlphaF(kOpacity);
+        colours.setColor(QPalette::Highlight, highlight);
+        colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+        setPalette(colours);
+    }
 
     void ShareWidth() {
         for (int column = 0; const KTreeColumn& format : mColumns) {
