@@ -10,7 +10,7 @@ std::unique_ptr<ICommand> MakeConvertCommand();
 
 // trace
 
-// stats
+std::unique_ptr<ICommand> MakeStatsCommand();
 
 std::unique_ptr<ICommand> MakeGenerateCommand();
 

@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<ICommand>> MakeCommands() {
 
     // trace
 
-    // stats
+    commands.push_back(MakeStatsCommand());
 
     commands.push_back(MakeGenerateCommand());
 
