@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,9 +59,17 @@ void PrintSummary(const boost::shared_ptr<ITestSpecification>& pSpecification, s
                slave.GetSlaveNodeName(), slave.GetLINChannel(), slave.GetProtocolVersionString(), catalogue.mName,
                size.mGroups, size.mCases);
 
+    const ITestModuleSettings& files = *pSpecification->GetTestModuleSettings();
+    if (files.GetServicesFileStatus() != KServicesFileStatus::kComplete) {
+        const KBasedFileName& services = files.GetServicesFileName();
+        fmt::print(
+            "  Services: {} is {}\n", services.GetAbsoluteName(),
+            services.CheckForExistance() ? "incomplete or faulty; see the warnings" : "missing; defaults are used");
+    }
+
     // A case has an entry for each reason that keeps it from running.
     std::vector<std::string_view> titles;
-    for (const auto& [title, isSelected] : *pSpecification->GetTestModuleSettings()->GetTestCaseSelections()) {
+    for (const auto& [title, isSelected] : *files.GetTestCaseSelections()) {
         if (!isSelected && (titles.empty() || titles.back() != title)) {
             titles.emplace_back(title);
         }
@@ -70,6 +80,21 @@ void PrintSummary(const boost::shared_ptr<ITestSpecification>& pSpecification, s
         fmt::print("  This slave can't run {} of them:\n    {}\n", titles.size(), fmt::join(titles, "\n    "));
     }
     std::fflush(stdout);
+}
+
+bool WouldReplaceAnInput(const ITestModuleSettings& files, const IIUTSettings& slave) {
+    std::vector<NPathUtils::KPath> inputs{files.GetServicesFileName().GetAbsoluteFileName()};
+    if (slave.IsNodeCapabilityFileUsed()) {
+        inputs.push_back(slave.GetNodeCapabilityFileName()->GetAbsoluteFileName());
+    }
+    for (const auto& [channel, file] : GetAttachedNetworks()) {
+        inputs.push_back(file);
+    }
+    const NPathUtils::KPath output = files.GetTestModuleFileName().GetAbsoluteFileName();
+    return std::ranges::any_of(inputs, [&](const NPathUtils::KPath& input) {
+        std::error_code missing;
+        return std::filesystem::equivalent(input.Native(), output.Native(), missing);
+    });
 }
 
 bool Generate(const boost::shared_ptr<ITestSpecification>& pSpecification, std::string_view prefix,
@@ -144,6 +169,9 @@ private:
         pSpecification->GetTestModuleSettings()->SetTestModuleFileName(ToFileName(mOutput));
         if (!mServices.empty()) {
             pSpecification->GetTestModuleSettings()->SetServicesFileName(ToFileName(mServices));
+        }
+        if (WouldReplaceAnInput(*pSpecification->GetTestModuleSettings(), *pSlave)) {
+            throw KFailure(mOutput + ": the output may not be an input");
         }
         return Generate(pSpecification, kMessagePrefix, mOutput);
     }

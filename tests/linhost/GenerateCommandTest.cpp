@@ -55,6 +55,7 @@ TEST_F(GenerateCommand, TakesAnNcfTheIsoTestsAndOtherServices) {
                                             Example("window.ncf"), "--services", services.ToStdString()});
     EXPECT_EQ(result.mStatus, 0);
     EXPECT_THAT(result.mOutput, HasSubstr("ISO 17987, 13 groups, 130 cases"));
+    EXPECT_THAT(result.mOutput, HasSubstr("own.ini is incomplete"));
     EXPECT_THAT(Contents(mModule), testing::AllOf(HasSubstr(" window\r\n"), HasSubstr(" 201\r\n")));
 }
 
@@ -72,6 +73,7 @@ TEST_F(GenerateCommand, AFailureSaysWhyAndKeepsTheEarlierModule) {
              {{"--ldf", door, "--node", "DoorEcu"}, 1, "Its slaves are: Window, Mirror, Switches\n"},
              {{"--ldf", door, "--node", "Mirror", "--ncf", Example("window.ncf")}, 1, "Its slaves are: Window\n"},
              {{"--ldf", door, "--node", "Window", "--ncf", "none.ncf"}, 1, KResStr(NGeneratorText::kNcfUnreadable)},
+             {{"--ldf", door, "--node", "Window", "--ncf", door}, 1, KResStr(NGeneratorText::kNcfUnreadable)},
              {{"--ldf", bare, "--node", "Slave"}, 1, KResStr(NGeneratorText::kNoResponseErrorSignal)},
              {{"--ldf", oem, "--node", "Slave"}, 1, "no tests for the protocol \"OEM Variant\""},
              {{"--ldf", Example("wiper.ldf"), "--node", "Wiper", "--iso17987"}, 1, "has the protocol 1.3"},
@@ -84,6 +86,19 @@ TEST_F(GenerateCommand, AFailureSaysWhyAndKeepsTheEarlierModule) {
         EXPECT_THAT(result.mErrors, HasSubstr(message));
         EXPECT_EQ(result.mOutput, "");
         EXPECT_EQ(Contents(mModule), "earlier");
+    }
+}
+
+TEST_F(GenerateCommand, NeverWritesOverItsOwnInput) {
+    for (const auto& [option, example] : {std::pair{"--ldf", "examples/door.ldf"},
+                                          {"--ncf", "examples/window.ncf"},
+                                          {"--services", "share/LinCTServices.ini"}}) {
+        SCOPED_TRACE(option);
+        const std::string text = Contents(SourceFile(example));
+        mFolder.Write("module.xml", text);
+        EXPECT_THAT(Generate({"--ldf", "2=" + Example("door.ldf"), "--node", "Window", option, mModule.ToStdString()}),
+                    testing::FieldsAre(1, "", HasSubstr("may not be an input")));
+        EXPECT_EQ(Contents(mModule), text);
     }
 }
 

@@ -13,7 +13,7 @@ const KResourceTable kTexts{
      "another frame ID"},
     {kRelayModuleMissing, "The test system has no RM6400 module that suits the reset settings"},
 
-    {kNcfUnreadable, "The slave's NCF could not be read"},
+    {kNcfUnreadable, "The slave's NCF could not be read, or is not a node capability file"},
     {kLdfMissing, "The slave's channel has no LDF"},
     {kSlaveNotFound, "No slave is chosen, or it is no longer in the file that describes it"},
     {kSlaveNotInLdf, "The slave of the NCF is not in the LDF"},

@@ -17,6 +17,10 @@ const KFrameSet& GetFrames(const ILINSlaveNode& node, KFrameDirection direction)
     return direction == KFrameDirection::kPublished ? node.GetPublishedFrames() : node.GetSubscribedFrames();
 }
 
+const ILINConfigurableFrame* FindConfigurableFrame(std::string_view name, const ILINSlaveNode& node) {
+    return node.GetConfigurableFrames().Find(name);
+}
+
 bool HasDirection(const ILINFrame& frame, const ILINSlaveNode& node, KFrameDirection direction) {
     const auto& nodes = direction == KFrameDirection::kPublished ? frame.GetPublishers() : frame.GetSubscribers();
     return nodes.Find(node.GetName()) != nullptr;

@@ -22,6 +22,9 @@ const TarnLib::ILINSlaveNode* FindSlaveNode(const TarnLib::ILINBus* pBus, std::s
 
 const KFrameSet& GetFrames(const TarnLib::ILINSlaveNode& node, KFrameDirection direction);
 
+/// Null if the node's configurable frames have none of that name.
+const TarnLib::ILINConfigurableFrame* FindConfigurableFrame(std::string_view name, const TarnLib::ILINSlaveNode& node);
+
 /// Goes by the node's name, so the frame may be that of another file.
 bool HasDirection(const TarnLib::ILINFrame& frame, const TarnLib::ILINSlaveNode& node, KFrameDirection direction);
 

@@ -105,7 +105,7 @@ std::optional<KStatusFrame> KXmlTestSpecificationGeneratorBase::FindIUTStatusFra
     if (!status) {
         return std::nullopt;
     }
-    const ILINConfigurableFrame* pEntry = mDBNode->GetConfigurableFrames().Find(status->mpFrame->GetName());
+    const ILINConfigurableFrame* pEntry = FindConfigurableFrame(status->mpFrame->GetName(), *mDBNode);
     if (pEntry == nullptr) {
         mMessages.Error(NGeneratorText::kStatusFrameNotConfigurable);
         return std::nullopt;

@@ -187,7 +187,7 @@ bool KJ2602FramePlanner::CheckConfigurableFrameOrder(const KJ2602FrameAssignment
 bool KJ2602FramePlanner::AreAllLdfFramesConfigurable() const {
     for (const KFrameDirection direction : kFrameDirections) {
         for (const ILINFrame* pFrame : GetFrames(*mLDFNode, direction)) {
-            if (!pFrame->IsExcluded() && mLDFNode->GetConfigurableFrames().Find(pFrame->GetName()) == nullptr) {
+            if (!pFrame->IsExcluded() && FindConfigurableFrame(pFrame->GetName(), *mLDFNode) == nullptr) {
                 mMessages.Warning(kFrameNotConfigurable, pFrame->GetName());
                 return false;
             }

@@ -35,7 +35,7 @@ void KLin20orLin21XmlTestSpecificationGenerator::WriteEventTriggeredFrameVariabl
 std::optional<KIUTFrame> KLin20orLin21XmlTestSpecificationGenerator::FindAssociatedFrame(
     const ILINFrame& eventFrame) const {
     for (const ILINFrame* pFrame : eventFrame.GetAssociatedFrames()) {
-        if (const ILINConfigurableFrame* pEntry = mDBNode->GetConfigurableFrames().Find(pFrame->GetName())) {
+        if (const ILINConfigurableFrame* pEntry = FindConfigurableFrame(pFrame->GetName(), *mDBNode)) {
             return Describe(*pEntry);
         }
     }

@@ -15,7 +15,7 @@ class INodeCapabilityFileDatabaseAccessor {
 public:
     virtual ~INodeCapabilityFileDatabaseAccessor() = default;
 
-    /// Null if the file can't be opened. The bus and its nodes are valid while the accessor lives.
+    /// Null if the file can't be opened or is an LDF. The bus and its nodes are valid while the accessor lives.
     virtual const TarnLib::ILINBus* GetLINBus() = 0;
 };
 

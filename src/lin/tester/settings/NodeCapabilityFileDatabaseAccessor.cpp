@@ -51,7 +51,9 @@ public:
 
     const TarnLib::ILINBus* GetLINBus() override {
         const TarnLib::IDBNetwork* pDatabase = GetDatabase();
-        return pDatabase != nullptr ? pDatabase->AsLINBus() : nullptr;
+        const TarnLib::ILINBus* pBus = pDatabase != nullptr ? pDatabase->AsLINBus() : nullptr;
+        // Only an LDF has a master. It counts its speed in other units, so it must not pass for a capability file.
+        return pBus != nullptr && pBus->GetMasterNode() == nullptr ? pBus : nullptr;
     }
 };
 
