@@ -14,6 +14,6 @@ std::unique_ptr<ICommand> MakeStatsCommand();
 
 std::unique_ptr<ICommand> MakeGenerateCommand();
 
-// master
+std::unique_ptr<ICommand> MakeMasterCommand();
 
 std::unique_ptr<ICommand> MakeTesterCommand();

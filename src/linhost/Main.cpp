@@ -27,7 +27,7 @@ std::vector<std::unique_ptr<ICommand>> MakeCommands() {
 
     commands.push_back(MakeGenerateCommand());
 
-    // master
+    commands.push_back(MakeMasterCommand());
 
     commands.push_back(MakeTesterCommand());
     return commands;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -15,6 +16,11 @@ class KNodeConfDlg;
 class KProgrammedNode;
 struct KLinSubIdentifier;
 enum class KEventType : std::uint16_t;
+
+class ILinIMManager;
+class ILINSleepModeObserver;
+class KConfigurationRoot;
+class KImLinConfiguration;
 
 class ILinConfTesterManager;
 class ISSBus;
@@ -51,10 +57,15 @@ public:
     virtual std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) = 0;
 
     // Blocks of the measurement setup
+    /// Sets up the given block, or else a new one, which belongs to the caller. Null for a block of another class.
+    virtual KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime,
+                                                          bool isLarge) = 0;
     /// Null for a module without an interactive scheduler.
     virtual ILINInteractiveSchedulerInstanceManager* GetInteractiveSchedulerInstanceManager() { return nullptr; }
 
     // The analysis edition's simulated node
+    /// That node's channel. Nothing if it has none, or if the block is no interactive master.
+    virtual std::optional<KAppChannel> GetSimulatedMasterAppChannel(const KConfigurationRoot* pBlock) = 0;
     /// "Network::Node" for a plain name.
     virtual std::string GetLinSimulatedNodeFullName(const std::string& nodeName) = 0;
 
@@ -90,10 +101,12 @@ public:
     virtual HalvNet::StatisticCallbacks::IStatisticsManager& GetStatisticsManager() = 0;
 
     // Sleep mode
+    virtual ILINSleepModeObserver& GetSleepModeObserver() = 0;
 
     // Trace
 
     // Interactive master
+    virtual ILinIMManager& GetIMMgr() = 0;
 
     // Event classification
     /// A receive error in a header, or an unexpected wake-up. All three answer false for null.

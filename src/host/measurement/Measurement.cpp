@@ -3,10 +3,30 @@
 #include <utility>
 
 #include "host/base/Check.h"
+#include "host/base/LINCallbacks.h"
 #include "host/measurement/DeferredCalls.h"
 #include "host/measurement/MeasurementEvents.h"
 #include "host/measurement/Timers.h"
+#include "host/setup/InteractiveMasterInterfaces.h"
 #include "host/setup/block/ConfigurationRoot.h"
+
+namespace {
+
+/// What the LIN module doesn't learn through the hooks of its own events.
+void TellLinModule(const KGeneralEvent& event) {
+    const KEventType type = event.GetType();
+    if ((type != KEventType::kLinSleepMode && type != KEventType::kMeasurementStop) ||
+        TQModules::GetLINCallbacks() == nullptr) {
+        return;
+    }
+    if (type == KEventType::kLinSleepMode) {
+        TQModules::GetLINCallbacks()->GetSleepModeObserver().OnSleepModeEvent(event);
+    } else {
+        TQModules::GetLINCallbacks()->GetIMMgr().DispatchEvent(event.GetRecord());
+    }
+}
+
+}  // namespace
 
 KAnalysis::KAnalysis(KNodeChain& chain, bool isPrimary)
     : mChain(chain),
@@ -33,6 +53,9 @@ void KAnalysis::Feed(KGeneralEvent& event) {
     AdvanceTo(event.GetMsgTimeNS());
     event.PreAnlyzDispatch(mIsPrimary);
     mChain.MainDispatcher(event);
+    if (mIsPrimary) {
+        TellLinModule(event);
+    }
     event.PostAnlyzDispatch(mIsPrimary);
     mClock.AdvanceTo(mClock.GetCurrentTimeNS());
 }

@@ -16,3 +16,13 @@ struct KPoint {
     int mX;
     int mY;
 };
+
+/// In screen coordinates; the right and the bottom edge lie outside.
+struct KRect {
+    bool IsEmpty() const { return mRight <= mLeft || mBottom <= mTop; }
+
+    int mLeft;
+    int mTop;
+    int mRight;
+    int mBottom;
+};

@@ -36,6 +36,12 @@ public:
     void Show();
 
     void SetTitle(std::string_view title);
+
+    /// Without the border; empty while the window doesn't exist.
+    KRect GetBounds() const;
+
+    /// Takes what lies on the screen, and ignores a place that is off it.
+    void SetBounds(const KRect& bounds);
     const KTemplate& GetTemplate() const;
 
     /// Null if the template has no such control.

@@ -28,6 +28,9 @@ private:
     std::unique_ptr<KToolkit> mpToolkit;
 };
 
+/// Signals that a command was refused. Silent while no window system runs.
+void MessageBeep();
+
 /// Lets the user choose an existing file, starting at `path`, which takes the choice. False if there was none.
 /// `description` names the files that end in `extension` (without its dot); it may be empty.
 bool GUIShowOpenSingleFileDialog(NPathUtils::KPath& path, std::string_view description, std::string_view extension);

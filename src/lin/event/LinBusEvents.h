@@ -106,6 +106,7 @@ public:
     std::string_view GetDirString() const { return IsExternal() ? "Rx" : "Tx"; }
 
     // Interactive master
+    void PostAnlyzDispatch(int mode) override;
 
     // Statistics
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;

@@ -41,6 +41,7 @@ public:
     bool GetFirstEventAfterWakeUp() const { return GetRecord().mFirstEventAfterWakeUp != 0; }
 
     // Interactive master
+    void PostAnlyzDispatch(int mode) override;
 
     // Trace
 
@@ -72,6 +73,7 @@ public:
     std::string_view GetExplanationString() const;
 
     // Interactive master
+    void PostAnlyzDispatch(int mode) override;
 
     // Statistics
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;

@@ -4,6 +4,7 @@
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinGlobalConfig.h"
 #include "lin/log/BinaryLogging.h"
+#include "lin/master/ImLinConfiguration.h"
 #include "lin/module/LINCallbacks.h"
 
 namespace {
@@ -16,7 +17,7 @@ void Load() {
 
     // Configured events
 
-    // The interactive master's block
+    KPersistency::RegisterClass<KImLinConfiguration>();
 
     KLinBaudrateManager::RegisterStoredForms();
 }

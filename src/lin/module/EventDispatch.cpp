@@ -3,7 +3,18 @@
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/event/LinEvents.h"
+#include "lin/master/LinIMMgr.h"
 #include "lin/statistics/NETLinEventListener.h"
+
+namespace {
+
+void TellInteractiveMasters(const KLinEvent& event, int mode) {
+    if (mode != 0) {
+        KLinIMMgr::Instance().DispatchEvent(event.GetRecord());
+    }
+}
+
+}  // namespace
 
 bool KLinEvent::PreAnlyzDispatch(int mode) {
     KNETLinEventListener::Instance().OnEvent(*this);
@@ -28,4 +39,16 @@ bool KLinChecksumInfo::PreAnlyzDispatch(int mode) {
 bool KLinCSModelUpdate::PreAnlyzDispatch(int mode) {
     KLinChecksumModelManager::GetInstance().SetChecksumModel(&GetRecord());
     return KLinEvent::PreAnlyzDispatch(mode);
+}
+
+void KLinSchedulerModeChange::PostAnlyzDispatch(int mode) {
+    TellInteractiveMasters(*this, mode);
+}
+
+void KLinSleepModeEvent::PostAnlyzDispatch(int mode) {
+    TellInteractiveMasters(*this, mode);
+}
+
+void KLinWakeupEvent::PostAnlyzDispatch(int mode) {
+    TellInteractiveMasters(*this, mode);
 }

@@ -14,8 +14,10 @@ public:
     std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) override;
 
     // Blocks of the measurement setup
+    KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) override;
 
     // The analysis edition's simulated node
+    std::optional<KAppChannel> GetSimulatedMasterAppChannel(const KConfigurationRoot* pBlock) override;
     std::string GetLinSimulatedNodeFullName(const std::string& nodeName) override;
 
     // The conformance tester's page
@@ -44,10 +46,12 @@ public:
     HalvNet::StatisticCallbacks::IStatisticsManager& GetStatisticsManager() override;
 
     // Sleep mode
+    ILINSleepModeObserver& GetSleepModeObserver() override;
 
     // Trace
 
     // Interactive master
+    ILinIMManager& GetIMMgr() override;
 
     // Event classification
     bool IsReceiveErrorEvent(const KGeneralEvent* pEvent) override;

@@ -2,6 +2,7 @@
 
 #include "host/base/LINCallbacks.h"
 #include "host/measurement/MeasurementEvents.h"
+#include "host/setup/InteractiveMasterInterfaces.h"
 #include "host/setup/LinChannelInterfaces.h"
 
 namespace {
@@ -26,6 +27,11 @@ bool EnableSSGeneratorRemove() {
 
 bool EnableSSInteractiveGeneratorConfiguration() {
     return CanSetupChange() || gIsOnlineModeImplementationFlag;
+}
+
+bool EnableSSConfigurationInsertLinIM(const ISSBus& bus) {
+    TQModules::ILINCallbacks* pLin = TQModules::GetLINCallbacks();
+    return CanSetupChange() && pLin != nullptr && !pLin->GetIMMgr().IsRegistered(&bus);
 }
 
 bool EnableSSConfigurationInsertLinInteractiveScheduler(const ISSBus& bus) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include "host/base/MessageBox.h"
@@ -255,6 +256,24 @@ void KWindow::SetTitle(std::string_view title) {
 
 const KTemplate& KWindow::GetTemplate() const {
     return KResources<KTemplate>::Load(mTemplateId);
+}
+
+KRect KWindow::GetBounds() const {
+    const QRect place = Exists() ? mpPeer->mWidget.geometry() : QRect();
+    return {place.x(), place.y(), place.x() + place.width(), place.y() + place.height()};
+}
+
+void KWindow::SetBounds(const KRect& bounds) {
+    if (!Exists()) {
+        return;
+    }
+    const QRect desktop = mpPeer->mWidget.screen()->availableVirtualGeometry();
+    const KRect visible{std::max(bounds.mLeft, desktop.left()), std::max(bounds.mTop, desktop.top()),
+                        std::min(bounds.mRight, desktop.right() + 1), std::min(bounds.mBottom, desktop.bottom() + 1)};
+    if (!visible.IsEmpty()) {
+        mpPeer->mWidget.setGeometry(visible.mLeft, visible.mTop, visible.mRight - visible.mLeft,
+                                    visible.mBottom - visible.mTop);
+    }
 }
 
 IControl* KWindow::Find(KControlId id) const {

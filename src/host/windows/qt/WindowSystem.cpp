@@ -105,6 +105,12 @@ void KWindowSystem::Run(const KWindow& window) {
     window.WaitUntilHidden();
 }
 
+void MessageBeep() {
+    if (QApplication::instance() != nullptr) {
+        QApplication::beep();
+    }
+}
+
 bool GUIShowOpenSingleFileDialog(NPathUtils::KPath& path, std::string_view description, std::string_view extension) {
     if (QApplication::instance() == nullptr) {
         return false;
