@@ -74,7 +74,7 @@ private:
     void ReadDisturbance();
     void ReadStatistic();
 
-    /// Reads the items as KLineScanner::Match does, and says `what` was expected if they are not there.
+    /// Reads the items as KLineScanner::Match does, and says that `pWhat` was expected if they are not there.
     template <typename... Items>
     [[gnu::always_inline]] void ReadDecimal(const char* pWhat, Items&&... items) {
         mTokens.SetIntegerMode(10);
@@ -100,11 +100,10 @@ private:
         }
     }
     [[noreturn]] void Reject(const char* pWhat) const;
-    void RequireEnd() const { Require(mTokens.End(), "the end of the line"); }
 
     /// Completes the record with the line's time and channel, if nothing is left of the line.
     void Finish(KILinEvent& record) const {
-        RequireEnd();
+        Require(mTokens.End(), "the end of the line");
         record.mTimeStamp = mTime;
         record.mChannel = mChannel;
     }

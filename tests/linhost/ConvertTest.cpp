@@ -65,7 +65,8 @@ TEST_F(Convert, TheExampleComesBackFromEveryForm) {
     }
     EXPECT_EQ(Run(named, {"--ldf", mLdf}), mEvents);
 
-    const std::string joined = "\xEF\xBB\xBF" + Run(mExample, {"--dec"}) + boost::replace_all_copy(mEvents, "\n", "\r\n");
+    const std::string joined =
+        "\xEF\xBB\xBF" + Run(mExample, {"--dec"}) + boost::replace_all_copy(mEvents, "\n", "\r\n");
     EXPECT_EQ(Run(joined), mEvents + mEvents.substr(mEvents.find('\n') + 1));
 }
 
@@ -86,7 +87,8 @@ TEST_F(Convert, EighteenKindsGiveEighteenObjectsOrTwentySixForOldReaders) {
 
 TEST_F(Convert, ReplayCompletesAnUnknownModelOnAnyChannelAndKeepsEveryChecksum) {
     const auto frame = [](const std::string& channel, const std::string& checksum, const std::string& model) {
-        return "   0.000000000 " + channel + " 2b              Rx     0                          checksum = " + checksum +
+        return "   0.000000000 " + channel +
+               " 2b              Rx     0                          checksum = " + checksum +
                "   header time =   0, full time =   0  SOF = 0.000000000  BR = 0      break = 0      0     "
                "   EOH = 0.000000000  sim = 0    EOF = 0.000000000  RBR = 0      HBR = 0.000000  HSO = 0       "
                "  RSO = 0         CSM = " +
@@ -101,7 +103,8 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     const std::string good = "   0.000000000 Li              Baudrate    19200\n";
     const std::string junk("\0\xFF\x80 junk\n", 9);
     const std::string huge = "0 Li Baudrate 1" + std::string(300'000, ' ') + '\n';
-    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3)), "# numbers: hex\n" + good + good);
+    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3)),
+              "# numbers: hex\n" + good + good);
     EXPECT_EQ(mResult.mStatus, 1);
     EXPECT_THAT(Lines(mResult.mErrors),
                 ElementsAre(StartsWith("<stdin>:1: "), "<stdin>:3: the line is longer than 4096 characters",

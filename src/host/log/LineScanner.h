@@ -55,9 +55,7 @@ public:
     [[gnu::always_inline]] bool Accept(std::string_view words) {
         const char* pWord = FindWord();
         const bool isThere = StandAt(pWord, words);
-        if (isThere) {
-            mpNext = pWord + words.size();
-        }
+        mpNext = isThere ? pWord + words.size() : pWord;
         return isThere;
     }
 

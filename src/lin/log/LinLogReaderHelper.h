@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 #include <string_view>
-#include <vector>
 
 #include "host/base/GlobalParameters.h"
 #include "host/log/LineScanner.h"

@@ -86,8 +86,8 @@ TEST_F(AsciiLine, AFrameFallsBackOnWhatItHas) {
     frame.mSubIdentifier.mNad = 0x85;
     EXPECT_THAT(Line(frame), AllOf(HasSubstr("Rx     0" + std::string(24, ' ') + "  checksum = 42"),
                                    HasSubstr("header time =  34, full time =  44"), HasSubstr("EOF = 0.000000005"),
-                                   EndsWith("HSO = 4294967295  RSO = 4294967295  CSM = unknown"),
-                                   Not(HasSubstr("EOB")), Not(HasSubstr("subId"))));
+                                   EndsWith("HSO = 4294967295  RSO = 4294967295  CSM = unknown"), Not(HasSubstr("EOB")),
+                                   Not(HasSubstr("subId"))));
     frame.mChecksum = 0x0042;
     frame.mMeasuredFlags = kLinMeasuredDlc;
     EXPECT_THAT(Line(frame), AllOf(HasSubstr("checksum = af"), HasSubstr("EOF = 0.000000004")));

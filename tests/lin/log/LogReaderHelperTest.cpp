@@ -106,7 +106,8 @@ TEST_P(LogParser, ReadsRatesAndOffsetsWithinTheirLimits) {
 TEST_P(LogParser, ReadsTheModelAndTheTimingInBits) {
     using enum KLinChecksumModel;
     KLinChecksumModel model = kUnknown;
-    for (const auto& [word, expected] : {std::pair{"classic", kClassic}, {"unknown", kUnknown}, {"enhanced", kEnhanced}}) {
+    for (const auto& [word, expected] :
+         {std::pair{"classic", kClassic}, {"unknown", kUnknown}, {"enhanced", kEnhanced}}) {
         EXPECT_TRUE(PARSES(std::string("CSM = ") + word, ParseLINChecksumModel, model));
         EXPECT_EQ(model, expected);
     }
