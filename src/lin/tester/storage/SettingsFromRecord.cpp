@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "host/base/Check.h"
+#include "host/base/WriteWindow.h"
 #include "host/setup/SimulationSetup.h"
 #include "lin/tester/settings/NodeDatabaseEntryAccessor.h"
 #include "lin/tester/storage/PersistentTestSpecificationData.h"
@@ -103,9 +106,21 @@ boost::shared_ptr<IIUTSettings> CreateSettingsForStoredSlave(const KStoredTestVa
     return entry.GetNode() != nullptr ? IIUTSettings::CreateIUTSettings(entry.GetNode(), pBus) : nullptr;
 }
 
+/// Otherwise the tester's page would put the network's first slave in its place unnoticed.
+void WarnOfLostSlave(const KStoredTestValues& values) {
+    const std::string place =
+        values.mUsesNcf ? values.mNcf.GetAbsoluteName() : fmt::format("the LDF of channel {}", values.mChannel);
+    WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
+                fmt::format("There is no slave \"{}\" to be tested in {}. Saving the configuration drops its settings.",
+                            values.mSlaveNodeName, place));
+}
+
 void FillIUTSettingsValuesInto(const KStoredTestValues& values, ITestSpecification& specification) {
     const boost::shared_ptr<IIUTSettings> pSettings = CreateSettingsForStoredSlave(values);
     if (!pSettings) {
+        if (!values.mSlaveNodeName.empty()) {
+            WarnOfLostSlave(values);
+        }
         return;
     }
     if (values.mUsesNcf) {

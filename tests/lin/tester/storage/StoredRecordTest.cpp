@@ -326,12 +326,19 @@ TEST_F(StoredRecord, ImpossibleResetOrTesterValuesRejectTheRecord) {
     EXPECT_FALSE(ITestSpecification::CreateFromPersistentData({}));
 }
 
-TEST_F(StoredRecord, ASlaveThatIsGoneLeavesASpecificationWithoutOne) {
+TEST_F(StoredRecord, ASlaveThatIsGoneIsWarnedOfAndLeavesASpecificationWithoutOne) {
+    mOutput.Clear();
+    Restore(Block({}));
+    EXPECT_THAT(mOutput.Lines(), testing::IsEmpty()) << "none had been chosen";
+
     for (const KChanges& changes :
          {KChanges{{3, "Gone"}}, KChanges{{3, "Oem"}}, KChanges{{11, "2"}}, KChanges{{1, "\"Gone.ncf\""}, {13, "1"}}}) {
         const auto pRestored = Restore(Block({Slave("Lin21"), changes}));
         ASSERT_TRUE(pRestored);
         EXPECT_FALSE(pRestored->GetIUTSettings()) << changes.begin()->second;
+        ASSERT_FALSE(mOutput.Lines().empty());
+        EXPECT_THAT(mOutput.Lines().back().mText, testing::HasSubstr("drops its settings"));
+        mOutput.Clear();
     }
 }
 
