@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host/base/LINCallbacks.h"
+#include "host/base/ReplacingFile.h"
 #include "host/base/WriteWindow.h"
 #include "host/setup/ConfigurationFile.h"
 #include "host/setup/LinConfTestNode.h"
@@ -24,6 +25,13 @@ KLinConfTestNode& ProvideTester() {
     return setup.Insert(std::make_unique<KLinConfTestNode>(), pNetwork);
 }
 
+/// Fails before the user has entered anything that would then be lost.
+void CheckCanSave(const std::string& file) {
+    if (const std::error_code error = KReplacingFile(NPathUtils::KPath(file)).GetError()) {
+        throw KFailure(file + ": the settings can't be saved there: " + error.message());
+    }
+}
+
 class KTesterCommand final : public ICommand {
 public:
     CLI::App& Describe(CLI::App& launcher) override {
@@ -39,6 +47,9 @@ public:
 
     KExitStatus Run(const KCommonOptions& options) override {
         KLinConfTestNode& tester = ProvideTester();
+        if (!options.mConfigFile.empty()) {
+            CheckCanSave(options.mConfigFile);
+        }
         const KWindowSystem windows;
         if (TQModules::GetLINCallbacks()->CreateConfTesterCfgDlg(tester)->Configure() != KDialogResult::kOk) {
             return KExitStatus::kSuccess;

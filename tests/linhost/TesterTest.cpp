@@ -49,6 +49,14 @@ TEST_F(KTesterCommandTest, AnOverriddenNadIsSavedReopenedAndGenerated) {
                 ContainsRegex(R"("InitialNADOverridden"[^>]*>\s*42\s)"));
 }
 
+TEST_F(KTesterCommandTest, NoWindowOpensForSettingsThatCouldNotBeSaved) {
+    LoadExample("door.ldf");
+    KCommonOptions options;
+    options.mConfigFile = mFolder.File("missing/door.cfg").ToStdString();
+    EXPECT_THAT([&] { MakeTesterCommand()->Run(options); },
+                testing::ThrowsMessage<KFailure>(HasSubstr("door.cfg: the settings can't be saved")));
+}
+
 TEST(KTesterUsageTest, ItNeedsANetworkAndADisplay) {
     EXPECT_EQ(RunLinhost({"tester"}).mStatus, 2);
 
