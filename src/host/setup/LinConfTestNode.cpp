@@ -59,19 +59,6 @@ ISSBus* KLinConfTestNode::GetNetwork() const {
     return buses.empty() ? nullptr : buses.front();
 }
 
-void KLinConfTestNode::SetNetwork(ISSBus* pNetwork) {
-    if (pNetwork == GetNetwork()) {
-        return;
-    }
-    for (ISSBus* pBus : GetBuses()) {
-        Detach(*pBus);
-    }
-    if (pNetwork != nullptr) {
-        Attach(*pNetwork);
-    }
-    SetDirtyFlag(true);
-}
-
 void KLinConfTestNode::ResetModified() {
     SetDirtyFlag(false);
     GetStorable().ResetModified();

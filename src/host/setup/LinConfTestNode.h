@@ -30,9 +30,6 @@ public:
     /// Null while the node is on none.
     ISSBus* GetNetwork() const;
 
-    /// Moves the node there; null takes it off its network.
-    void SetNetwork(ISSBus* pNetwork);
-
     /// Since it was read or last saved.
     bool IsModified() const { return GetDirtyFlag() || GetStorable().IsModified(); }
 

@@ -11,7 +11,8 @@ const KResourceTable kTexts{
     {kFrameNeedsReconfiguration,
      "A frame of the NCF has no match of the same name, kind and length in the LDF, and the slave can't be given "
      "another frame ID"},
-    {kRelayModuleMissing, "The test system has no RM6400 module that suits the reset settings"},
+    {kRelayModuleMissing,
+     "The section [RelayModules] of the ini file has no RM6400 module that suits the reset settings"},
 
     {kNcfUnreadable, "The slave's NCF could not be read, or is not a node capability file"},
     {kLdfMissing, "The slave's channel has no LDF"},

@@ -37,7 +37,8 @@ const KResources<KHelpTopic> kTopics{
       "Each test case needs the slave in a defined state. The tester can switch its supply off and on, leave the bus "
       "idle until the slave resets itself, or ask you to reset it.\n\n"
       "An RX3300 interface or an RM6400 relay module also supplies the slave, and can tell from its current whether "
-      "it sleeps. These two are offered from LIN 2.0 on."}},
+      "it sleeps. These two are offered from LIN 2.0 on. The relay modules are those that the ini file lists under "
+      "[RelayModules]."}},
     {kTester,
      {"Tester Settings",
       "Choose what goes into the test report besides the verdicts: the lines of a trace window, and what an "

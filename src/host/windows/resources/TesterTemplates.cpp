@@ -52,15 +52,15 @@ KField WakeUpSequences() {
         .Tip("Without them, the test cases that wait for a wake-up request are not run.");
 }
 
-KField Identification(std::string_view nadTip = "1 to 125 (0x1 to 0x7D)") {
-    const auto value = [](KControlId box, std::string_view name, KControlId edit, std::string_view tip) {
-        return Row({CheckBox(box, name).Grows(), Edit(edit).Width(kNumberWidth).Tip(tip)});
+KField Identification() {
+    const auto value = [](KControlId box, std::string_view name, KControlId edit) {
+        return Row({CheckBox(box, name).Grows(), Edit(edit).Width(kNumberWidth)});
     };
     return Group("Identification", {Grid({
-                                        value(kOverrideNad, "Initial &NAD", kNad, nadTip),
-                                        value(kOverrideVariant, "&Variant", kVariant, "0 to 255 (0xFF)"),
-                                        value(kOverrideSupplier, "&Supplier ID", kSupplier, "0 to 32766 (0x7FFE)"),
-                                        value(kOverrideFunction, "&Function ID", kFunction, "0 to 65534 (0xFFFE)"),
+                                        value(kOverrideNad, "Initial &NAD", kNad),
+                                        value(kOverrideVariant, "&Variant", kVariant),
+                                        value(kOverrideSupplier, "&Supplier ID", kSupplier),
+                                        value(kOverrideFunction, "&Function ID", kFunction),
                                     }),
                                     Note("Check to override the database.").Width(kIdentificationWidth)});
 }
@@ -86,8 +86,7 @@ KField Reconfigure() {
 
 KTemplate Lin13() {
     const KField delimiter =
-        Row({Label("Wake-up &delimiter:"), Edit(kWakeUpDelimiter).Width(kByteWidth).Tip("3 to 255, always decimal"),
-             Label("bit times")});
+        Row({Label("Wake-up &delimiter:"), Edit(kWakeUpDelimiter).Width(kByteWidth), Label("bit times")});
     return {"IUT Settings - LIN 1.3",
             {Group("Bus behaviour", {InterbyteSpaces(), WakeUpSequences(), delimiter}),
              DiagnosticFrames("A request that the slave answers, and the answer to be expected."),
@@ -147,8 +146,8 @@ KTemplate J2602() {
         Row({CheckBox(kOverrideSleepTimeout, "Sleep &timeout").Tip("Check it for another time than the usual 60 s."),
              Edit(kSleepTimeout).Width(kByteWidth).Tip("4 to 120, always decimal"), Label("s")});
     return {"IUT Settings - SAE J2602",
-            {Row({Identification("96 to 111 (0x60 to 0x6F)"), capabilities}),
-             Group("Bus behaviour", {WakeUpSequences(), sleepTimeout}), DialogButtons(kJ2602Help)}};
+            {Row({Identification(), capabilities}), Group("Bus behaviour", {WakeUpSequences(), sleepTimeout}),
+             DialogButtons(kJ2602Help)}};
 }
 
 KField Quantity(std::string_view name, KControlId edit, std::string_view unit, std::string_view tip) {
@@ -175,8 +174,11 @@ KTemplate Reset(std::string_view title, const std::vector<KField>& furtherSupply
                     Quantity("&Start-up time:", kInitTime, "ms", "Power cycle: how long the slave needs to get ready"),
                     Quantity("&Bus idle time:", kBusIdleTime, "ms", "Software reset: how long the bus stays silent")}),
              supply,
-             Group("Relay module (RM6400)", {Choice("M&odule:", DropDown(kRelayModule).Width(kMethodWidth)),
-                                             Choice("Output &channel:", DropDown(kOutputChannel).Width(kNumberWidth))}),
+             Group("Relay module (RM6400)",
+                   {Choice("M&odule:", DropDown(kRelayModule)
+                                           .Width(kMethodWidth)
+                                           .Tip("The ini file lists the modules under [RelayModules].")),
+                    Choice("Output &channel:", DropDown(kOutputChannel).Width(kNumberWidth))}),
              DialogButtons(kResetHelp)}};
 }
 

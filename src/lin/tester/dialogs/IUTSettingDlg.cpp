@@ -58,9 +58,10 @@ KIUTSettingDlg::KIUTSettingDlg(KTemplateId templateId, KHelpId help, KControlId 
     SetHelp(help, helpButton);
 }
 
-IEdit& KIUTSettingDlg::InitNumberField(KControlId id) const {
+IEdit& KIUTSettingDlg::InitNumberField(KControlId id, const KFieldRange& range) const {
     auto& field = Get<IEdit>(id);
     field.SetValidator(mValidator);
+    field.SetToolTip(GetRangeText(range));
     return field;
 }
 
@@ -74,8 +75,9 @@ void KIUTSettingDlg::StoreBusBehaviour(IIUTSettings& settings) const {
     settings.SetSendsWakeUpSequences(IsChecked(kWakeUpSequences));
 }
 
-void KIUTSettingDlg::BindIdentification(const ISettings& settings) {
+void KIUTSettingDlg::BindIdentification(const ISettings& settings, const KFieldRange& nadRange) {
     static_assert(kIdentification.size() == kIdentificationValues);
+    mNadRange = nadRange;
     for (std::size_t index = 0; index < kIdentification.size(); ++index) {
         mDatabaseValues[index] = static_cast<std::uint16_t>(kIdentification[index].mpGetFromDatabase(settings));
         HandleCommand(kIdentification[index].mBox, [this, index] { UpdateOverrideState(index); });
@@ -85,7 +87,7 @@ void KIUTSettingDlg::BindIdentification(const ISettings& settings) {
 void KIUTSettingDlg::ShowIdentification(const ISettings& settings) const {
     for (std::size_t index = 0; const KIdentificationValue& value : kIdentification) {
         SetChecked(value.mBox, (settings.*value.mpIsOverridden)());
-        SetEditValue(InitNumberField(value.mField), value.mpGet(settings));
+        SetEditValue(InitNumberField(value.mField, value.mRange.value_or(mNadRange)), value.mpGet(settings));
         UpdateOverrideState(index++);
     }
 }
@@ -95,11 +97,12 @@ void KIUTSettingDlg::UpdateOverrideState(std::size_t index) const {
     SetOverrideState(Get<IEdit>(value.mField), IsChecked(value.mBox), mDatabaseValues[index]);
 }
 
-bool KIUTSettingDlg::StoreIdentification(ISettings& settings, const KFieldRange& nadRange) const {
+bool KIUTSettingDlg::StoreIdentification(ISettings& settings) const {
     for (const KIdentificationValue& value : kIdentification) {
         if (!IsChecked(value.mBox)) {
             (settings.*value.mpReset)();
-        } else if (const auto number = GetCheckedEditValue(Get<IEdit>(value.mField), value.mRange.value_or(nadRange))) {
+        } else if (const auto number =
+                       GetCheckedEditValue(Get<IEdit>(value.mField), value.mRange.value_or(mNadRange))) {
             value.mpSet(settings, static_cast<int>(*number));
         } else {
             return false;
@@ -119,7 +122,7 @@ void KIUTSettingDlg::ShowDiagnosticFrames(const ILinDiagnosticFrameSettings& set
 
 void KIUTSettingDlg::ShowFrame(KControlId firstField, const KLinDiagnosticFrameData& frame) const {
     for (int index = 0; index < kFrameFields; ++index) {
-        SetEditValue(InitNumberField(firstField + index), frame.GetByte(index));
+        SetEditValue(InitNumberField(firstField + index, kByteRange), frame.GetByte(index));
     }
 }
 

@@ -23,18 +23,18 @@ protected:
 
     KIUTSettingDlg(KTemplateId templateId, KHelpId help, KControlId helpButton);
 
-    /// The edit, made to accept nothing but numbers.
-    IEdit& InitNumberField(KControlId id) const;
+    /// The edit, made to accept nothing but numbers, and with the range as its tooltip.
+    IEdit& InitNumberField(KControlId id, const KFieldRange& range) const;
 
     void ShowBusBehaviour(const SlaveConformanceTester::IIUTSettings& settings) const;
     void StoreBusBehaviour(SlaveConformanceTester::IIUTSettings& settings) const;
 
     /// For the constructor: notes what the database says, for the fields whose override the user switches off.
-    void BindIdentification(const IIdentifiedSettings& settings);
+    void BindIdentification(const IIdentifiedSettings& settings, const KFieldRange& nadRange = kNadRange);
     void ShowIdentification(const IIdentifiedSettings& settings) const;
 
     /// Writes NAD, variant, supplier and function ID in turn, and stops with false at the first that is refused.
-    bool StoreIdentification(IIdentifiedSettings& settings, const KFieldRange& nadRange = kNadRange) const;
+    bool StoreIdentification(IIdentifiedSettings& settings) const;
 
     void ShowDiagnosticFrames(const SlaveConformanceTester::ILinDiagnosticFrameSettings& settings) const;
     void EnableDiagnosticFrames(bool isEnabled) const;
@@ -50,5 +50,6 @@ private:
     bool ReadFrame(KControlId firstField, SlaveConformanceTester::KLinDiagnosticFrameData& frame) const;
 
     KCEditValidator mValidator = MakeNumberValidator();
+    KFieldRange mNadRange = kNadRange;
     std::array<std::uint16_t, kIdentificationValues> mDatabaseValues{};
 };

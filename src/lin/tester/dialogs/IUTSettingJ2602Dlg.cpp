@@ -20,7 +20,7 @@ KLinConfTesterIUTSettingJ2602Dlg::KLinConfTesterIUTSettingJ2602Dlg(const boost::
     : KIUTSettingDlg(NTesterTemplate::kJ2602, NTesterHelp::kJ2602, kJ2602Help),
       mpIUTSettings(boost::dynamic_pointer_cast<IJ2602IUTSettings>(pSettings)) {
     if (HOST_CHECK(mpIUTSettings != nullptr)) {
-        BindIdentification(*mpIUTSettings);
+        BindIdentification(*mpIUTSettings, kJ2602NadRange);
     }
     HandleCommand(kOverrideSleepTimeout, [this] { OnOverrideSleepTimeout(); });
 }
@@ -66,7 +66,7 @@ bool KLinConfTesterIUTSettingJ2602Dlg::Store() {
     // Unlike in the other dialogs, the NAD and the variant have to be valid even where they come from the database.
     if (!CheckEditValueRange(Get<IEdit>(kNad), kJ2602NadRange) ||
         !CheckEditValueRange(Get<IEdit>(kVariant), kByteRange) || !CheckSleepTimeout() ||
-        !StoreIdentification(*mpIUTSettings, kJ2602NadRange)) {
+        !StoreIdentification(*mpIUTSettings)) {
         return false;
     }
     StoreCapabilities();

@@ -20,7 +20,8 @@ KLinConfTesterIUTSettingLIN13Dlg::KLinConfTesterIUTSettingLIN13Dlg(const boost::
 bool KLinConfTesterIUTSettingLIN13Dlg::OnInitDialog() {
     if (HOST_CHECK(mpIUTSettings != nullptr)) {
         ShowBusBehaviour(*mpIUTSettings);
-        SetEditValue(InitNumberField(kWakeUpDelimiter), mpIUTSettings->GetWakeupDelimiter(), kDelimiterRange.mBase);
+        SetEditValue(InitNumberField(kWakeUpDelimiter, kDelimiterRange), mpIUTSettings->GetWakeupDelimiter(),
+                     kDelimiterRange.mBase);
         ShowDiagnosticFrames(*mpIUTSettings);
     }
     return true;

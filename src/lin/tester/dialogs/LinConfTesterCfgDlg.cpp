@@ -42,6 +42,12 @@ bool AreOfSameKind(const IIUTSettings& left, const IIUTSettings& right) {
     return typeid(left) == typeid(right);
 }
 
+/// In any case, but two slaves may differ in nothing else: then it is the one spelled alike.
+std::optional<int> FindSlaveRow(const IChoice& slaves, std::string_view name) {
+    const auto exact = slaves.Find([&](int row) { return slaves.GetText(row) == name; });
+    return exact ? exact : slaves.Find([&](int row) { return EqualsIgnoringCase(slaves.GetText(row), name); });
+}
+
 std::unique_ptr<KDialog> CreateIUTDialog(const boost::shared_ptr<IIUTSettings>& pSettings,
                                          ITestSpecification& specification) {
     if (boost::dynamic_pointer_cast<IJ2602IUTSettings>(pSettings)) {
@@ -166,7 +172,7 @@ void KLinConfTesterCfgDlg::InitSlaveNodeCtrls(const std::string& nodeName) {
         }
     }
     if (!nodeName.empty()) {
-        const auto found = slaves.Find([&](int row) { return EqualsIgnoringCase(slaves.GetText(row), nodeName); });
+        const auto found = FindSlaveRow(slaves, nodeName);
         slaves.Select(found ? *found : slaves.Add(nodeName));
     }
     UpdateCurrentSlaveDBNode();

@@ -71,11 +71,15 @@ void SetOverrideState(IEdit& field, bool isOverridden, std::uint32_t databaseVal
     field.SetReadOnly(!isOverridden);
 }
 
-void ShowRangeMessage(const KFieldRange& range) {
+std::string GetRangeText(const KFieldRange& range) {
     std::string text = KResStr(NDialogText::kOutOfRange);
     boost::replace_all(text, "$MaxVal$", FormatValue(range.mMax, range.mBase));
     boost::replace_all(text, "$MinVal$", FormatValue(range.mMin, range.mBase));
-    ShowTesterError(text);
+    return text;
+}
+
+void ShowRangeMessage(const KFieldRange& range) {
+    ShowTesterError(GetRangeText(range));
 }
 
 void ShowTesterError(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "host/base/ResourceTexts.h"
 #include "host/windows/Controls.h"
@@ -38,6 +39,8 @@ std::optional<std::uint32_t> GetCheckedEditValue(IEdit& field, const KFieldRange
 /// A field that is not overridden shows the database's value and is read-only.
 void SetOverrideState(IEdit& field, bool isOverridden, std::uint32_t databaseValue);
 
+/// Asks for a value of the range, with the bounds in the base in which the field is read.
+std::string GetRangeText(const KFieldRange& range);
 void ShowRangeMessage(const KFieldRange& range);
 
 /// An error box with the module's caption.

@@ -178,6 +178,7 @@ TEST_F(KIUTDialogTest, J2602ChecksEvenTheDatabasesNadAndThenTheTimeout) {
     ChangeNetwork("configured_NAD = 0x65", "configured_NAD = 0x15");
     InDialog("J2602", kIUTSettings, [&] {
         const auto& settings = Slave<IJ2602IUTSettings>();
+        EXPECT_THAT(mUser.ToolTip(kNad), testing::HasSubstr("from 0x60 to 0x6F"));
         EXPECT_TRUE(mUser.IsReadOnly(kSleepTimeout));
         mUser.Click(kOverrideSleepTimeout);
         mUser.Type(kSleepTimeout, "3");

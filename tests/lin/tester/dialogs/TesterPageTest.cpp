@@ -70,12 +70,13 @@ TEST_F(KTesterPageTest, AnotherNetworkBringsItsFirstSlaveAndOkMovesTheTester) {
     EXPECT_EQ(Slave().GetSlaveNodeName(), "Window");
     OnPage([&] { EXPECT_TRUE(mUser.IsChecked(kUseIso17987)); });
 
-    mTester.SetNetwork(&SetupBus(1));
+    mTester.Detach(SetupBus(2));
+    mTester.Attach(SetupBus(1));
     OnPage([&] { EXPECT_FALSE(mUser.IsChecked(kUseIso17987)) << "the settings have been replaced"; });
 }
 
 TEST_F(KTesterPageTest, OkNeedsANetworkAndASlaveThatCanBeTested) {
-    mTester.SetNetwork(nullptr);
+    mTester.Detach(SetupBus());
     OnPage([&] {
         const std::string network = SetupBus().GetName();
         EXPECT_THAT(mUser.Rows(kNetwork), ElementsAre(network, ""));
@@ -105,6 +106,13 @@ TEST_F(KTesterPageTest, AStoredSlaveThatIsGoneIsShownButRefused) {
         ExpectRefused(kSlaveNode, "No slave node");
         EXPECT_THAT(mUser.Rows(kSlaveNode), ElementsAre("Lin220"));
     });
+}
+
+TEST_F(KTesterPageTest, ANamesakeInAnotherCaseDoesNotTakeTheStoredSlavesPlace) {
+    mSpecification.SetIUTSettings(SettingsOf("Lin22"));
+    ChangeNetwork("Slaves: Oem", "Slaves: LIN22, Oem");
+    OnPage([&] { EXPECT_EQ(mUser.Text(kSlaveNode), "Lin22"); });
+    EXPECT_EQ(Slave().GetSlaveNodeName(), "Lin22");
 }
 
 TEST_F(KTesterPageTest, AnNcfOfTheSameProtocolKeepsTheSettingsAndIsShownAgain) {

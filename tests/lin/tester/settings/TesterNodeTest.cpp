@@ -50,8 +50,7 @@ TEST_F(TesterNode, NewTestersGetAFreeLinNetworkOrElseTheFirst) {
 TEST_F(TesterNode, ItIsEnabledOnItsChannelWhileItAndItsNetworkAre) {
     LoadText(MinimalLdf(), 2, "Second");
     AddTester(nullptr);
-    KLinConfTestNode& tester = AddTester(&SetupBus(1));
-    tester.SetNetwork(&SetupBus(2));
+    KLinConfTestNode& tester = AddTester(&SetupBus(2));
     EXPECT_TRUE(mManager.IsTesterEnabledOnLINChannel(2));
     EXPECT_FALSE(mManager.IsTesterEnabledOnLINChannel(1));
 
