@@ -83,6 +83,7 @@ void KLogImporter::ReadUnexpectedWakeup() {
         record.mWidth = WidthOfSignal(record.mSignal, record.mChannelBaudrate);
     } else {
         ReadDecimal("a signal or a width", "approx.", record.mWidth, "us");
+        Require(record.mWidth >= 0, "a width that is not negative");
         ReadBusPart(record);
         record.mWidth = SaturatingMultiply(record.mWidth, kNanosecondsPerMicrosecond);
         record.mSignal = SignalOfWidth(record.mWidth, record.mChannelBaudrate);

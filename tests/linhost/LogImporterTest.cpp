@@ -158,6 +158,7 @@ TEST_F(LogImporter, SaysWhatIsWrong) {
         {"1.0 Li Nobody DlcInfo 2", "\"Nobody\" is no kind of event, and channel 1 has no frame of that name"},
         {"1.0 L2 DoorCommand DlcInfo 2", "channel 2 has no --ldf"},
         {"1.0 Li \033[2J DlcInfo 2", "expected a kind of event"},
+        {"1.0 Li Unexpected wakeup: approx. -5 us", "not negative"},
         {"# numbers: octal", "\"dec\" or \"hex\""},
     };
     for (const auto& [line, problem] : kCases) {
