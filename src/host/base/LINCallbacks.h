@@ -21,6 +21,7 @@ class ILinIMManager;
 class ILINSleepModeObserver;
 class KConfigurationRoot;
 class KImLinConfiguration;
+class KLINInteractiveSchedulerConfiguration;
 
 class ILinConfTesterManager;
 class ISSBus;
@@ -60,8 +61,9 @@ public:
     /// Sets up the given block, or else a new one, which belongs to the caller. Null for a block of another class.
     virtual KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime,
                                                           bool isLarge) = 0;
-    /// Null for a module without an interactive scheduler.
-    virtual ILINInteractiveSchedulerInstanceManager* GetInteractiveSchedulerInstanceManager() { return nullptr; }
+    /// The same for the interactive scheduler.
+    virtual KLINInteractiveSchedulerConfiguration* CreateInteractiveSchedulerConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) = 0;
+    virtual ILINInteractiveSchedulerInstanceManager& GetInteractiveSchedulerInstanceManager() = 0;
 
     // The analysis edition's simulated node
     /// That node's channel. Nothing if it has none, or if the block is no interactive master.

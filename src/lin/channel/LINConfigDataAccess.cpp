@@ -40,9 +40,8 @@ ILINMasterNode* FindMasterNode(const ISSBus& bus, const std::string& name) {
 /// kNoChannel if no interactive scheduler plays a master.
 KChannel FindChannelOfInteractiveScheduler() {
     auto* pCallbacks = TQModules::GetLINCallbacks();
-    const auto* pSchedulers = pCallbacks != nullptr ? pCallbacks->GetInteractiveSchedulerInstanceManager() : nullptr;
-    for (KChannel channel = 1; pSchedulers != nullptr && channel <= kMaxLinChannels; ++channel) {
-        if (pSchedulers->IsMasterNodeSimulated(channel)) {
+    for (KChannel channel = 1; pCallbacks != nullptr && channel <= kMaxLinChannels; ++channel) {
+        if (pCallbacks->GetInteractiveSchedulerInstanceManager().IsMasterNodeSimulated(channel)) {
             return channel;
         }
     }

@@ -6,12 +6,13 @@
 #include "lin/log/BinaryLogging.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "lin/module/LINCallbacks.h"
+#include "lin/scheduler/LINInteractiveSchedulerConfiguration.h"
 
 namespace {
 
 /// What has to be in place before the host reads a configuration. The ini path is set by now.
 void Load() {
-    // The interactive scheduler's block
+    KPersistency::RegisterClass<KLINInteractiveSchedulerConfiguration>();
 
     ReadRVFLoggingSwitches();
 

@@ -15,6 +15,8 @@ public:
 
     // Blocks of the measurement setup
     KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) override;
+    KLINInteractiveSchedulerConfiguration* CreateInteractiveSchedulerConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) override;
+    ILINInteractiveSchedulerInstanceManager& GetInteractiveSchedulerInstanceManager() override;
 
     // The analysis edition's simulated node
     std::optional<KAppChannel> GetSimulatedMasterAppChannel(const KConfigurationRoot* pBlock) override;

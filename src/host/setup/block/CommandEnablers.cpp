@@ -36,6 +36,5 @@ bool EnableSSConfigurationInsertLinIM(const ISSBus& bus) {
 
 bool EnableSSConfigurationInsertLinInteractiveScheduler(const ISSBus& bus) {
     TQModules::ILINCallbacks* pLin = TQModules::GetLINCallbacks();
-    const auto* pBlocks = pLin != nullptr ? pLin->GetInteractiveSchedulerInstanceManager() : nullptr;
-    return CanSetupChange() && pBlocks != nullptr && pBlocks->GetInstanceCount(&bus) == 0;
+    return CanSetupChange() && pLin != nullptr && pLin->GetInteractiveSchedulerInstanceManager().GetInstanceCount(&bus) == 0;
 }

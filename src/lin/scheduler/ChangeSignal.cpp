@@ -1,0 +1,21 @@
+#include "lin/scheduler/ChangeSignal.h"
+
+#include <utility>
+
+#include <boost/signals2/signal.hpp>
+
+struct KChangeSignal::KSignal {
+    boost::signals2::signal<void()> mSignal;
+};
+
+KChangeSignal::KChangeSignal() : mpSignal(std::make_unique<KSignal>()) {}
+
+KChangeSignal::~KChangeSignal() = default;
+
+boost::signals2::connection KChangeSignal::Connect(std::function<void()> handler) {
+    return mpSignal->mSignal.connect(std::move(handler));
+}
+
+void KChangeSignal::Fire() const {
+    mpSignal->mSignal();
+}
