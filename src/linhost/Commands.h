@@ -4,7 +4,7 @@
 
 #include "linhost/Command.h"
 
-// simulate
+std::unique_ptr<ICommand> MakeSimulateCommand();
 
 std::unique_ptr<ICommand> MakeConvertCommand();
 

@@ -5,7 +5,7 @@
 
 KLogWriter::KLogWriter(const std::string& fileName)
     : KRNTransferbox(0, fileName),
-      mFile(NPathUtils::KPath(fileName)),
+      mFile(fileName == "-" ? KReplacingFile::ForStandardOutput() : KReplacingFile(NPathUtils::KPath(fileName))),
       mIsBinary(EqualsIgnoringCase(std::filesystem::path(fileName).extension().native(), ".rvf")),
       mFormat{GetGlobalParametersData().mIsSymbolic ? KPrintMode::kSymbolic : KPrintMode::kNumeric,
               GetGlobalParametersData().mNumberBase} {

@@ -10,6 +10,7 @@
 /// number base and with or without names, as that is set now. Whenever the file fails, KFailure is thrown.
 class KLogWriter final : public KRNTransferbox, private IRVFFile {
 public:
+    /// The name "-" stands for standard output.
     explicit KLogWriter(const std::string& fileName);
 
     bool MainDispatcher(KGeneralEvent& event) override;

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::unique_ptr<ICommand>> MakeCommands() {
     std::vector<std::unique_ptr<ICommand>> commands;
-    // simulate
+    commands.push_back(MakeSimulateCommand());
 
     commands.push_back(MakeConvertCommand());
 

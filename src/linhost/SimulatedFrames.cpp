@@ -72,7 +72,8 @@ KILinWakeupEvent KSimulatedFrames::MakeWakeupSignal(std::int64_t startNs) const 
 }
 
 std::int64_t KSimulatedFrames::BitsToNs(double bits) const {
-    return std::llround(bits * kNanosecondsPerSecond / mBaudrate);
+    // Rounded up, since the log counts only the whole bits in a time.
+    return static_cast<std::int64_t>(std::ceil(bits * kNanosecondsPerSecond / mBaudrate));
 }
 
 void KSimulatedFrames::FillHeader(KILinDatabyteTimestampEvent& record, std::uint8_t id, unsigned length,

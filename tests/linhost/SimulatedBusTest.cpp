@@ -105,9 +105,9 @@ TEST_F(SimulatedBus, RunsTheFirstTableWithInitialValuesAndNominalTiming) {
     EXPECT_THAT(status.GetValidBytes(), ElementsAre(200, 0x00, 0x7C, 63));
     EXPECT_EQ(status.mChecksum, 0x5B);  // Enhanced, with the protected identifier 0x20.
     EXPECT_EQ(status.mStartOfFrame, 11 * kMs);
-    EXPECT_EQ(status.mSynchBreakLength, 677'083);
+    EXPECT_EQ(status.mSynchBreakLength, 677'084);
     EXPECT_THAT(status.mByteTimestamps,
-                ElementsAre(12'770'833, 13'291'667, 13'812'500, 14'333'333, 14'854'167, 15'375'000, 0, 0, 0));
+                ElementsAre(12'770'834, 13'291'667, 13'812'500, 14'333'334, 14'854'167, 15'375'000, 0, 0, 0));
     EXPECT_EQ(status.mTimeStamp, 15'375'000);
     EXPECT_EQ(status.mFullTime, 84);
 }

@@ -62,7 +62,9 @@ public:
     virtual KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime,
                                                           bool isLarge) = 0;
     /// The same for the interactive scheduler.
-    virtual KLINInteractiveSchedulerConfiguration* CreateInteractiveSchedulerConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) = 0;
+    virtual KLINInteractiveSchedulerConfiguration* CreateInteractiveSchedulerConfiguration(KConfigurationRoot* pBlock,
+                                                                                           bool isRealTime,
+                                                                                           bool isLarge) = 0;
     virtual ILINInteractiveSchedulerInstanceManager& GetInteractiveSchedulerInstanceManager() = 0;
 
     // The analysis edition's simulated node

@@ -42,6 +42,10 @@ KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target
     }
 }
 
+KReplacingFile KReplacingFile::ForStandardOutput() {
+    return KReplacingFile(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+}
+
 KReplacingFile::~KReplacingFile() {
     if (mFile >= 0) {
         ::close(mFile);

@@ -11,6 +11,10 @@
 class KReplacingFile {
 public:
     explicit KReplacingFile(const NPathUtils::KPath& target);
+
+    /// Writes to standard output directly, whatever that is.
+    static KReplacingFile ForStandardOutput();
+
     KReplacingFile(const KReplacingFile&) = delete;
     KReplacingFile& operator=(const KReplacingFile&) = delete;
 
@@ -26,6 +30,9 @@ public:
     std::error_code GetError() const { return mError; }
 
 private:
+    /// Takes the descriptor over.
+    explicit KReplacingFile(int file) : mFile(file) { Expect(mFile >= 0); }
+
     bool Flush();
     bool Expect(bool succeeded);
 

@@ -15,7 +15,9 @@ public:
 
     // Blocks of the measurement setup
     KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) override;
-    KLINInteractiveSchedulerConfiguration* CreateInteractiveSchedulerConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) override;
+    KLINInteractiveSchedulerConfiguration* CreateInteractiveSchedulerConfiguration(KConfigurationRoot* pBlock,
+                                                                                   bool isRealTime,
+                                                                                   bool isLarge) override;
     ILINInteractiveSchedulerInstanceManager& GetInteractiveSchedulerInstanceManager() override;
 
     // The analysis edition's simulated node

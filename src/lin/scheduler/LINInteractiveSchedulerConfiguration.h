@@ -16,12 +16,11 @@ enum class KLINInteractiveSchedulerRuntimeMode : std::int32_t { kAnalysis = 0, k
 
 /// The interactive scheduler as a block of the setup. The schedule player and its window are a managed component;
 /// the block is the shell that the host sees, and tells the component about its bus. For the main thread only.
-class KLINInteractiveSchedulerConfiguration final
-    : public KMigratedGenericConfiguration<KLINInteractiveSchedulerData>,
-      public KCollection<KLINInteractiveSchedulerConfiguration>,
-      public KLinBlockItem,
-      public HalvNet::ILINInteractiveSchedulerNativeConfiguration,
-      public ILINMasterNode {
+class KLINInteractiveSchedulerConfiguration final : public KMigratedGenericConfiguration<KLINInteractiveSchedulerData>,
+                                                    public KCollection<KLINInteractiveSchedulerConfiguration>,
+                                                    public KLinBlockItem,
+                                                    public HalvNet::ILINInteractiveSchedulerNativeConfiguration,
+                                                    public ILINMasterNode {
 public:
     KLINInteractiveSchedulerConfiguration();
     KLINInteractiveSchedulerConfiguration(KPersistentConstructor, int version);

@@ -36,5 +36,6 @@ bool EnableSSConfigurationInsertLinIM(const ISSBus& bus) {
 
 bool EnableSSConfigurationInsertLinInteractiveScheduler(const ISSBus& bus) {
     TQModules::ILINCallbacks* pLin = TQModules::GetLINCallbacks();
-    return CanSetupChange() && pLin != nullptr && pLin->GetInteractiveSchedulerInstanceManager().GetInstanceCount(&bus) == 0;
+    return CanSetupChange() && pLin != nullptr &&
+           pLin->GetInteractiveSchedulerInstanceManager().GetInstanceCount(&bus) == 0;
 }
