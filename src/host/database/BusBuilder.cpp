@@ -7,9 +7,9 @@ namespace {
 
 LINBaseProtocolVersion ToBaseProtocolVersion(std::string_view protocol) {
     using enum LINBaseProtocolVersion;
-    // The names come first, since "J2602_1_1.0" also holds a version number.
+    // The standards' numbers come first, since "J2602_1_1.0" also holds a version number.
     static constexpr std::array<std::pair<std::string_view, LINBaseProtocolVersion>, 10> kMarks{{
-        {"J2602", k2_0},
+        {"2602", k2_0},
         {"17987", k2_3},
         {"1.0", k1_0},
         {"1.1", k1_1},

@@ -156,6 +156,21 @@ TEST(Ldf, TheHabitsOfOtherToolsLoadAsTheyAre) {
     EXPECT_EQ(signal.Interpret(10).mUnit, "°C // {");
 }
 
+TEST(Ldf, NamesMayBeginWithADigitAndRangesExceedTheRawValues) {
+    const auto [pBus, warnings] = Parse(kLdfHead + R"(Frames { 1e: 0x1e, M, 2 { Byte, 0; One, 8; } }
+        Schedule_tables { 10msTable { 1e delay 1e1ms; } }
+        Signal_encoding_types { 8BitSigned { physical_value, -9, -1, 5, 0; physical_value, -128, 127, 2, 0; }
+                                64Bit { physical_value 0, 1.84467440737096E+019, 3, 0, "two
+                                                                                        lines"; } }
+        Signal_representation { 8BitSigned: Byte, ; 64Bit: One; })");
+    EXPECT_THAT(warnings, testing::AllOf(testing::SizeIs(2), testing::Each(testing::StartsWith("net:8: raw values"))));
+    EXPECT_EQ(pBus->GetScheduleTables().Find("10msTable")->GetSlots().At(0)->GetDelay(), 10);
+    const auto& signals = pBus->FindFrame(0x1E)->GetMappedSignals();
+    EXPECT_EQ(signals.At(0)->GetSignal().Interpret(127).mPhysical, 254);
+    EXPECT_FALSE(signals.At(0)->GetSignal().Interpret(128).mPhysical);
+    EXPECT_EQ(signals.At(1)->GetSignal().Interpret(1).mPhysical, 3);
+}
+
 TEST(Ldf, WhatIsUnknownOrDoubtfulGivesAWarningAndTheRestLoads) {
     const auto [pBus, warnings] = Parse(kLdfHead + R"(Extras { a { 1, "}" } b = [2]; }
         Signal_representation { T: Gone, One; }
@@ -166,7 +181,7 @@ TEST(Ldf, WhatIsUnknownOrDoubtfulGivesAWarningAndTheRestLoads) {
     EXPECT_THAT(
         warnings,
         ElementsAre("net:6: unknown entry 'Extras' is skipped", "net:7: unknown signal 'Gone' is skipped",
-                    "net:8: unknown frame 'Lost' is skipped", "net:8: unknown entry 'colour' is skipped",
+                    "net:8: unknown entry 'colour' is skipped", "net:8: unknown frame 'Lost' is skipped",
                     "net:8: unknown slave 'C' is skipped", "net:10: frames 'F' and 'G' have the same identifier",
                     "net:10: frame 'H' can't be sent: its identifier is above 63",
                     "net:11: the initial value is cut to the signal's size of 2",
@@ -193,6 +208,9 @@ TEST(Ldf, ABrokenFileNamesTheLineAndTheFault) {
         {"Nodes { Master: N, 1 ms, 0 ms; }", "net:6: a network has only one master"},
         {"Node_attributes { A { wakeup_time = 1 ms P2_min = 1 ms; } }",
          "net:6: expected ';' after the value of 'wakeup_time'"},
+        {"Node_attributes { A { wakeup_time = 1 ms\nconfigurable_frames { } } }",
+         "net:6: expected ';' after the value of 'wakeup_time'"},
+        {"Extra = 1\nFrames { F: 1, M, 1 { } } Sporadic_frames { S: F; }", "net:6: expected ';' after the value of 'Extra'"},
         {"Schedule_tables { T { F delay 5 ms; } }", "net:6: unknown frame 'F'"},
         {"Schedule_tables { T { MasterReq delay -5 ms; } }", "net:6: -5 ms is outside 0 to 86400000 ms"},
         {"Schedule_tables { T { MasterReq delay 1e999 ms; } }", "net:6: the number 1e999 is out of range"},
@@ -202,6 +220,7 @@ TEST(Ldf, ABrokenFileNamesTheLineAndTheFault) {
         {"\n}", "net:7: this '}' closes nothing"},
         {"/* a\nb", "net:6: this comment is never closed"},
         {"Channel_name = \"a;\n", "net:6: this text has no closing quote"},
+        {"Channel_name = \"a;\nLDF_file_revision = \"1\";", "net:6: this text has no closing quote"},
         {"Signals { T\xFCr: 1, 0, A; }", "net:6: this character is allowed only in texts and comments"},
         {std::string(100'000, '{'), "net:6: the braces are nested too deeply"},
     };

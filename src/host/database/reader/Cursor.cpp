@@ -46,6 +46,18 @@ std::string Describe(const KToken& token) {
     return token.mKind == kText ? "a text" : fmt::format("'{}'", token.mText);
 }
 
+/// Whether a statement lacks its semicolon and so runs on into the next assignment or the next section.
+bool RunsOn(std::span<const KToken> tokens) {
+    if (std::ranges::count_if(tokens, [](const KToken& token) { return Spells(token, "="); }) > 1) {
+        return true;
+    }
+    if (tokens.size() < 3) {
+        return false;
+    }
+    const std::span tail = tokens.last<3>();
+    return tail[0].mLine < tail[1].mLine && tail[1].mKind == kWord && tail[2].mKind == kBlock;
+}
+
 }  // namespace
 
 bool KCursor::Accept(std::string_view text) {
@@ -113,6 +125,17 @@ void KCursor::Block(std::initializer_list<KRule> rules, const KRead& readOther) 
         read ? read(cursor) : cursor.Skip(reason);
         cursor.ExpectEnd();
     };
+    // These go first: one that runs on would show only later, as the lack of what it has swallowed.
+    for (const KStatement& statement : statements) {
+        const KToken& first = statement.mTokens.front();
+        if (std::ranges::none_of(rules, [&](const KRule& rule) { return Spells(first, rule.mKeyword); })) {
+            KCursor cursor = Enter(statement);
+            if (first.mKind != kWord) {
+                cursor.FailExpecting("a keyword");
+            }
+            readWith(cursor, readOther, fmt::format("unknown entry '{}'", first.mText));
+        }
+    }
     for (const KRule& rule : rules) {
         bool isPresent = false;
         for (const KStatement& statement : statements) {
@@ -123,16 +146,6 @@ void KCursor::Block(std::initializer_list<KRule> rules, const KRead& readOther) 
         }
         if (rule.mIsRequired && !isPresent) {
             Fail(fmt::format("'{}' is missing", rule.mKeyword));
-        }
-    }
-    for (const KStatement& statement : statements) {
-        const KToken& first = statement.mTokens.front();
-        if (std::ranges::none_of(rules, [&](const KRule& rule) { return Spells(first, rule.mKeyword); })) {
-            KCursor cursor = Enter(statement);
-            if (first.mKind != kWord) {
-                cursor.FailExpecting("a keyword");
-            }
-            readWith(cursor, readOther, fmt::format("unknown entry '{}'", first.mText));
         }
     }
 }
@@ -149,9 +162,15 @@ void KCursor::List(const KRead& read) {
     }
 }
 
+void KCursor::Each(const KRead& read) {
+    for (bool continues = true; continues && !IsAtEnd(); continues = Accept(",")) {
+        read(*this);
+    }
+}
+
 void KCursor::Skip(std::string_view reason) {
-    // Without its semicolon the statement has swallowed the next one, which must not be lost in silence.
-    if (std::ranges::count_if(mTokens, [](const KToken& token) { return Spells(token, "="); }) > 1) {
+    // What the statement has swallowed must not be lost in silence.
+    if (RunsOn(mTokens)) {
         Fail(fmt::format("expected ';' after the value of {}", Describe(mTokens.front())));
     }
     if (!reason.empty()) {

@@ -69,6 +69,9 @@ public:
     /// Calls `read` once for the values in the braces that come next.
     void List(const KRead& read);
 
+    /// Calls `read` for each item in the rest of the statement. There may be none, and a comma after the last.
+    void Each(const KRead& read);
+
     /// Steps over the rest of the statement, with a warning if there is a `reason`.
     void Skip(std::string_view reason = {});
 

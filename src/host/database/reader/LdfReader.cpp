@@ -135,15 +135,12 @@ void KLdfReader::ReadMaster(KCursor& cursor) {
 }
 
 void KLdfReader::ReadSlaves(KCursor& cursor) {
-    if (cursor.IsAtEnd()) {
-        return;
-    }
-    do {
-        const std::string_view name = mSlaves.ReadName(cursor);
+    cursor.Each([&](KCursor& item) {
+        const std::string_view name = mSlaves.ReadName(item);
         ILINSlaveNode& slave = mBuilder.AddSlave(name);
-        mNodes.Define(cursor, name, slave);
-        mSlaves.Define(cursor, name, slave);
-    } while (cursor.Accept(","));
+        mNodes.Define(item, name, slave);
+        mSlaves.Define(item, name, slave);
+    });
 }
 
 void KLdfReader::ReadSignal(KCursor& cursor) {
@@ -170,20 +167,15 @@ void KLdfReader::ReadEncodingType(KCursor& cursor) {
 
 void KLdfReader::ReadRepresentation(KCursor& cursor) {
     const KSignalEncoding* pEncoding = mEncodings.Lookup(cursor);
-    if (cursor.Expect(":").IsAtEnd()) {
-        return;
-    }
-    do {
-        if (ILINSignal* pSignal = mSignals.Lookup(cursor); pSignal != nullptr && pEncoding != nullptr) {
+    cursor.Expect(":").Each([&](KCursor& item) {
+        if (ILINSignal* pSignal = mSignals.Lookup(item); pSignal != nullptr && pEncoding != nullptr) {
             KBusBuilder::SetEncoding(*pSignal, pEncoding);
         }
-    } while (cursor.Accept(","));
+    });
 }
 
 void KLdfReader::ReadDynamicIds(KCursor& cursor) {
-    do {
-        mDynamicIds.set(ReadFrameId(cursor));
-    } while (cursor.Accept(","));
+    cursor.Each([&](KCursor& item) { mDynamicIds.set(ReadFrameId(item)); });
 }
 
 ILINFrame& KLdfReader::DefineFrame(const KCursor& cursor, std::string_view name, KFrameKind kind, std::uint8_t id,

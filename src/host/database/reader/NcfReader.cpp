@@ -30,18 +30,15 @@ double ReadBitrate(KCursor& cursor) {
 
 std::vector<std::uint8_t> ReadNads(KCursor& cursor) {
     std::vector<std::uint8_t> nads;
-    if (cursor.IsAtEnd()) {
-        return nads;
-    }
-    do {
-        const auto first = cursor.Integer<std::uint8_t>("a NAD");
-        const auto last = cursor.Accept("to") ? cursor.Integer<std::uint8_t>("the range's last NAD", first) : first;
+    cursor.Each([&](KCursor& item) {
+        const auto first = item.Integer<std::uint8_t>("a NAD");
+        const auto last = item.Accept("to") ? item.Integer<std::uint8_t>("the range's last NAD", first) : first;
         for (unsigned nad = first; nad <= last; ++nad) {
             if (std::ranges::count(nads, nad) == 0) {
                 nads.push_back(static_cast<std::uint8_t>(nad));
             }
         }
-    } while (cursor.Accept(","));
+    });
     return nads;
 }
 

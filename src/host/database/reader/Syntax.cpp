@@ -20,8 +20,16 @@ struct KHexadecimal : seq<one<'0'>, one<'x', 'X'>, plus<xdigit>> {};
 struct KMantissa : sor<seq<plus<digit>, opt<one<'.'>, star<digit>>>, seq<one<'.'>, plus<digit>>> {};
 struct KExponent : seq<one<'e', 'E'>, opt<KSign>, plus<digit>> {};
 struct KNumber : sor<KHexadecimal, seq<opt<KSign>, KMantissa, opt<KExponent>>> {};
-struct KWord : identifier {};
-struct KText : seq<one<'"'>, until<one<'"'>>> {};
+
+/// LIN 1.3 files have names such as "2BitDig", and every version has values such as "5ms".
+struct KUnit : sor<istring<'m', 's'>, istring<'k', 'b', 'p', 's'>, istring<'b', 'i', 't', 's'>> {};
+struct KQuantity : seq<KNumber, opt<KUnit>, not_at<identifier_other>> {};
+struct KWord : seq<not_at<KQuantity>, star<digit>, identifier> {};
+
+/// A text may span lines only if it ends like a value, so that a forgotten quote is blamed on its own line.
+struct KOneLineText : seq<one<'"'>, until<one<'"'>, not_one<'\n'>>> {};
+struct KLongText : seq<one<'"'>, until<one<'"'>>, at<KGap, one<';', ',', '}', '"'>>> {};
+struct KText : sor<KOneLineText, KLongText> {};
 struct KEndlessText : one<'"'> {};
 struct KPrintable : range<'!', '~'> {};
 struct KSymbol : seq<not_at<one<'{', '}', ';'>>, KPrintable> {};

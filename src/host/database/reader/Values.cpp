@@ -1,5 +1,7 @@
 #include "host/database/reader/Values.h"
 
+#include "host/base/Saturate.h"
+
 namespace TarnLib::NReader {
 namespace {
 
@@ -24,6 +26,27 @@ std::uint64_t ReadBytes(KCursor& list) {
 
 std::string ReadOptionalText(KCursor& cursor) {
     return std::string(cursor.Accept(",") ? cursor.Text("a text in quotes") : "");
+}
+
+/// Node capability files often have no comma between an encoding's keyword and its first value.
+KCursor& SkipComma(KCursor& cursor) {
+    cursor.Accept(",");
+    return cursor;
+}
+
+/// Generators round the upper limit of a long signal, and give a signed one a negative lower limit.
+void ReadPhysicalRange(KCursor& cursor, KSignalEncoding& encoding) {
+    const double minimum = SkipComma(cursor).Real("a raw value");
+    const double maximum = cursor.Expect(",").Real("a raw value");
+    KSignalEncoding::KPhysicalRange range{SaturatingCast<std::uint64_t>(minimum),
+                                          SaturatingCast<std::uint64_t>(maximum), cursor.Expect(",").Real("a factor"),
+                                          cursor.Expect(",").Real("an offset"), ReadOptionalText(cursor)};
+    if (minimum < 0) {
+        cursor.Warn("raw values have no sign, so the part of the range below 0 is skipped");
+    }
+    if (maximum >= 0) {
+        encoding.mPhysicalRanges.push_back(std::move(range));
+    }
 }
 
 }  // namespace
@@ -80,17 +103,12 @@ void MapSignal(const KCursor& cursor, KBusBuilder& builder, ILINFrame& frame, co
 
 KSignalEncoding ReadEncoding(KCursor& cursor) {
     KSignalEncoding encoding;
-    const auto readRaw = [](KCursor& entry) { return entry.Expect(",").Integer<std::uint64_t>("a raw value"); };
     const auto readLogical = [&](KCursor& entry) {
-        encoding.mLogicalValues.push_back({readRaw(entry), ReadOptionalText(entry)});
-    };
-    const auto readPhysical = [&](KCursor& entry) {
-        encoding.mPhysicalRanges.push_back({readRaw(entry), readRaw(entry), entry.Expect(",").Real("a factor"),
-                                            entry.Expect(",").Real("an offset"), ReadOptionalText(entry)});
+        encoding.mLogicalValues.push_back({SkipComma(entry).Integer<std::uint64_t>("a raw value"), ReadOptionalText(entry)});
     };
     cursor.Block({
         {"logical_value", readLogical},
-        {"physical_value", readPhysical},
+        {"physical_value", [&](KCursor& entry) { ReadPhysicalRange(entry, encoding); }},
         {"bcd_value", [&](KCursor&) { encoding.mDigits = KSignalEncoding::KDigits::kBcd; }},
         {"ascii_value", [&](KCursor&) { encoding.mDigits = KSignalEncoding::KDigits::kAscii; }},
     });
