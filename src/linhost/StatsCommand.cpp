@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 #include <vector>
@@ -15,30 +16,6 @@
 #include "linhost/StatisticsReport.h"
 
 namespace {
-
-/// Notes which channels the log has events of.
-class KChannelWatcher final : public KRNTransferbox {
-public:
-    KChannelWatcher() : KRNTransferbox(0, {}) {}
-
-    bool MainDispatcher(KGeneralEvent& event) override {
-        mHasEvents.Set(event.GetAppChannel().mChannel, true);
-        return Forward(event);
-    }
-
-    std::vector<KChannel> GetChannels() const {
-        std::vector<KChannel> channels;
-        for (KChannel channel = 1; channel <= kMaxLinChannels; ++channel) {
-            if (*mHasEvents.Find(channel)) {
-                channels.push_back(channel);
-            }
-        }
-        return channels;
-    }
-
-private:
-    KChannelTable<bool> mHasEvents;
-};
 
 /// The bus-statistics window. Nobody looks at it while the log plays, so only the stop event fills it.
 class KStatisticsWindow final : public KRNFinalbox {
@@ -58,8 +35,29 @@ private:
     std::unique_ptr<KStatisticObj> mpGrid = CreateLINStatisticObject(0, nullptr);
 };
 
-void Warn(const std::string& text) {
-    WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, text);
+std::vector<KChannel> ListChannels(const KChannelTable<bool>& isListed) {
+    std::vector<KChannel> channels;
+    for (KChannel channel = 1; channel <= kMaxLinChannels; ++channel) {
+        if (*isListed.Find(channel)) {
+            channels.push_back(channel);
+        }
+    }
+    return channels;
+}
+
+/// Empty if none are missing.
+std::string_view ExplainMissingValues(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
+                                      std::span<const KChannel> channels) {
+    const auto* pFirst = manager.GetChannelStatistics(0);
+    const auto* pLoad =
+        pFirst != nullptr ? pFirst->GetStatistic(static_cast<std::size_t>(KLINStatisticIndex::kBusload)) : nullptr;
+    if (pLoad == nullptr) {
+        return "The statistics are switched off in the ini file, so nothing was counted.";
+    }
+    if (channels.empty()) {
+        return "The log has no LIN events.";
+    }
+    return std::isnan(pLoad->mCurrent) ? "The log ends within its first second, so no load or rate was measured." : "";
 }
 
 void Print(std::string_view text) {
@@ -78,6 +76,7 @@ public:
         command.add_flag("--csv", mIsCsv, "The same as comma-separated values");
         command.footer(
             "Loads and rates are taken over whole seconds: the current ones are those of the log's last full second.\n"
+            "The bus state is that of the last sleep-mode event, and Asleep in a log without one.\n"
             "The statistics of event-triggered frames count a part, as Current, of a total, as Minimum.\n\n"
             "Example:\n  linhost stats examples/door.log --ldf examples/door.ldf --all");
         return command;
@@ -85,18 +84,17 @@ public:
 
     KExitStatus Run(const KCommonOptions& /*options*/) override {
         auto& manager = TQModules::GetLINCallbacks()->GetStatisticsManager();
+        KChannelTable<bool> hasEvents;
         KReplay replay(mLog);
-        const auto& watcher = replay.GetChain().Emplace<KChannelWatcher>();
+        replay.GetChain().Emplace<KRNObserver>(
+            [&hasEvents](const KGeneralEvent& event) { hasEvents.Set(event.GetAppChannel().mChannel, true); });
         replay.GetChain().Emplace<KStatisticsNode>(manager);
         const auto& window = replay.GetChain().Emplace<KStatisticsWindow>();
         const KExitStatus status = replay.Run();
 
-        const std::vector<KChannel> channels = watcher.GetChannels();
-        if (const auto* pFirst = manager.GetChannelStatistics(0);
-            pFirst == nullptr || pFirst->GetStatistic(0) == nullptr) {
-            Warn("The statistics are switched off in the ini file, so nothing was counted.");
-        } else if (channels.empty()) {
-            Warn("The log has no LIN events.");
+        const std::vector<KChannel> channels = ListChannels(hasEvents);
+        if (const std::string_view gap = ExplainMissingValues(manager, channels); !gap.empty()) {
+            WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, gap);
         }
         if (mIsCsv) {
             Print(FormatStatisticsAsCsv(manager, channels));

@@ -68,6 +68,7 @@ TEST(Stats, SaysWhyThereIsNothingToShow) {
     const std::string ini = folder.Write("off.ini", "[Debug]\nDisableLINNetworkMonitorStatistics=1\n").ToStdString();
     EXPECT_THAT(RunLinhost({"stats", "-", "--all", "--ini", ini}, BusyLog()).mErrors, HasSubstr("switched off"));
     EXPECT_THAT(RunLinhost({"stats", "-"}, "# empty\n").mErrors, HasSubstr("no LIN events"));
+    EXPECT_THAT(RunLinhost({"stats", "-"}, FrameLine("L5", 0.99)).mErrors, HasSubstr("within its first second"));
 }
 
 }  // namespace

@@ -53,7 +53,6 @@ public:
     }
 
     bool HasFailed() const { return mHasFailed; }
-    std::size_t GetRemainingSize() const { return mRest.size(); }
 
 private:
     std::span<const std::uint8_t> mRest;

@@ -104,7 +104,8 @@ void MapSignal(const KCursor& cursor, KBusBuilder& builder, ILINFrame& frame, co
 KSignalEncoding ReadEncoding(KCursor& cursor) {
     KSignalEncoding encoding;
     const auto readLogical = [&](KCursor& entry) {
-        encoding.mLogicalValues.push_back({SkipComma(entry).Integer<std::uint64_t>("a raw value"), ReadOptionalText(entry)});
+        encoding.mLogicalValues.push_back(
+            {SkipComma(entry).Integer<std::uint64_t>("a raw value"), ReadOptionalText(entry)});
     };
     cursor.Block({
         {"logical_value", readLogical},
