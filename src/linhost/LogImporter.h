@@ -124,6 +124,7 @@ private:
     IEventDispatcher& mDispatcher;
     KLinLogReaderHelper mHelper;
     int mBase = 16;
+    KChannelTable<bool> mIsAwake;  ///< As the last sleep-mode line has left the bus.
 
     // Of the current line
     KTokens mTokens{{}};

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "host/setup/ChipLINConfiguration.h"
+#include "lin/channel/DatabaseLookup.h"
 #include "lin/event/LinEvents.h"
 #include "linhost/LogImporter.h"
 
@@ -11,9 +13,26 @@ namespace {
 constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
 constexpr double kNanosecondsPerSecond = 1e9;
 
+// Each stands for all values that have no name, which a line doesn't tell apart.
+constexpr auto kUnnamedSleepReason = static_cast<KILinSleepModeEvent::KReason>(kLinUnsetByte);
+constexpr auto kUnnamedDisturbance = static_cast<KILinBitDisturbanceEvent::KDisturbanceType>(kLinUnsetByte);
+
+/// Two lines are worded by the channel's protocol. Where no database names it, they are all there is to go by.
+void LearnProtocol(KChannel channel, bool isLin1) {
+    if (!IsValidLinChannelNumber(channel) || GetLinBusForChannel(channel) != nullptr) {
+        return;
+    }
+    using enum TarnLib::LINBaseProtocolVersion;
+    KChipLINSettings settings = KChipLINConfiguration::Instance().GetSettings(channel);
+    if (isLin1 != (settings.mProtocolVersion <= k1_3)) {
+        settings.mProtocolVersion = isLin1 ? k1_3 : k2_2;
+        KChipLINConfiguration::Instance().SetSettings(channel, settings);
+    }
+}
+
 // The line of an unexpected wake-up has either the width of the pulse or the character that it reads as, whichever
-// suits the channel's protocol. The log may be replayed under another, so the one is worked out from the other: the
-// pulse covers the start bit and the low bits that are 0.
+// suits the channel's protocol. The record has both, so the one is worked out from the other: the pulse covers the
+// start bit and the low bits that are 0.
 
 std::int64_t WidthOfSignal(std::uint8_t signal, std::uint32_t baudrate) {
     const int bits = 1 + std::countr_zero(signal);
@@ -77,7 +96,8 @@ void KLogImporter::ReadWakeup() {
 void KLogImporter::ReadUnexpectedWakeup() {
     KILinUnexpectedWakeupEvent record;
     Require(mTokens.Accept("wakeup:"), R"("Unexpected wakeup:")");
-    if (mTokens.Accept("Signal")) {
+    const bool hasSignal = mTokens.Accept("Signal");
+    if (hasSignal) {
         ReadInBase("the wake-up signal", "=", record.mSignal);
         ReadBusPart(record);
         record.mWidth = WidthOfSignal(record.mSignal, record.mChannelBaudrate);
@@ -88,7 +108,9 @@ void KLogImporter::ReadUnexpectedWakeup() {
         record.mWidth = SaturatingMultiply(record.mWidth, kNanosecondsPerMicrosecond);
         record.mSignal = SignalOfWidth(record.mWidth, record.mChannelBaudrate);
     }
-    FinishAndDispatch<KLinUnexpectedWakeupEvent>(record);
+    Finish(record);
+    LearnProtocol(mChannel, hasSignal);
+    Dispatch<KLinUnexpectedWakeupEvent>(record);
 }
 
 void KLogImporter::ReadBaudrate() {
@@ -119,25 +141,36 @@ void KLogImporter::ReadSchedulerModeChange() {
 void KLogImporter::ReadSleepMode() {
     KILinSleepModeEvent record;
     ReadDecimal("a flag for an external cause", record.mExternal);
-    bool wasAwake = false;
-    bool isAwake = false;
+    const std::string_view explanation = mTokens.GetRest();
+    // Without an explanation all that is known is that the state has changed.
+    bool wasAwake = mIsAwake.ValueOr(mChannel, false);
+    bool isAwake = !wasAwake;
     bool isImpliedExternal = false;
-    // Without an explanation the line doesn't even tell whether the bus is asleep.
-    Require(KLinSleepModeEvent::ParseExplanationString(mTokens.GetRest(), wasAwake, isAwake, isImpliedExternal,
-                                                       record.mReason),
+    record.mReason = kUnnamedSleepReason;
+    Require(explanation.starts_with(KLinSleepModeEvent::kNoExplanation) ||
+                KLinSleepModeEvent::ParseExplanationString(explanation, wasAwake, isAwake, isImpliedExternal,
+                                                           record.mReason),
             "an explanation of the change");
     record.mWasAwake = wasAwake;
     record.mIsAwake = isAwake;
+    mIsAwake.Set(mChannel, isAwake);
+    if (record.mReason == KILinSleepModeEvent::KReason::kExternalWakeup) {
+        LearnProtocol(mChannel, explanation.find("or bus traffic") == std::string_view::npos);
+    }
     SkipTo({});
     FinishAndDispatch<KLinSleepModeEvent>(record);
 }
 
 void KLogImporter::ReadDisturbance() {
     KILinBitDisturbanceEvent record;
-    std::string_view type;
-    Require(mTokens.Match("Type =", type) && KLinBitDisturbanceEvent::DisturbanceStringIsValid(type),
-            "a type of disturbance");
-    record.mDisturbanceType = KLinBitDisturbanceEvent::String2DisturbanceType(type);
+    Require(mTokens.Match("Type ="), "a type of disturbance");
+    record.mDisturbanceType = kUnnamedDisturbance;
+    if (!mTokens.NextIs("ByteIndex")) {
+        std::string_view type;
+        Require(mTokens.Match(type) && KLinBitDisturbanceEvent::DisturbanceStringIsValid(type),
+                "a type of disturbance");
+        record.mDisturbanceType = KLinBitDisturbanceEvent::String2DisturbanceType(type);
+    }
     ReadDecimal("the place and the length of the disturbance", "ByteIndex =", record.mByteIndex,
                 "BitIndex =", record.mBitIndex, "BitOffset =", record.mBitOffsetInSixteenthBits,
                 "Length =", record.mDisturbanceLengthInSixteenthBits);

@@ -1,5 +1,7 @@
 // The importer's lines about frames and their errors.
 
+#include <cmath>
+
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/event/LinEvents.h"
@@ -7,6 +9,9 @@
 #include "linhost/LogImporter.h"
 
 namespace {
+
+/// Stands for all values that are no model, which a line gives as "error".
+constexpr auto kFaultyChecksumModel = static_cast<KLinChecksumModel>(2);
 
 /// Marks the checksum as fixed by hand unless it is the one that will be computed once replay has completed the
 /// frame's model. The first frame of an identifier may teach either model.
@@ -92,12 +97,21 @@ void KLogImporter::ReadByteEnds(KILinDatabyteTimestampEvent& record, std::size_t
 }
 
 void KLogImporter::ReadHeaderRate(KILinDatabyteTimestampEvent& record) {
-    Require(mHelper.ParseLINMeasuredHeaderBaudrate(mTokens, record), R"("HBR" with a rate below 100000)");
+    if (const KTokens start = mTokens; !mHelper.ParseLINMeasuredHeaderBaudrate(mTokens, record)) {
+        // The helper stops short of 100000 bit/s, but a slave may be flashed at more.
+        mTokens = start;
+        double& rate = record.mMeasuredHeaderBaudrate;
+        Require(mTokens.Match("HBR =", rate) && rate >= 0 && std::isfinite(rate), R"("HBR" with a rate)");
+    }
     Require(mHelper.ParseLINEarlyStopbitOffset(mTokens, record), R"("HSO" with an offset)");
 }
 
 void KLogImporter::ReadChecksumModel(KILinMessageDescriptor& record) {
-    Require(mHelper.ParseLINChecksumModel(mTokens, record.mChecksumModel), R"("CSM" with a checksum model)");
+    if (const KTokens start = mTokens; !mHelper.ParseLINChecksumModel(mTokens, record.mChecksumModel)) {
+        mTokens = start;
+        Require(mTokens.Match("CSM = error"), R"("CSM" with a checksum model)");
+        record.mChecksumModel = kFaultyChecksumModel;
+    }
 }
 
 /// All from the direction to the end of the line. Gives the checksum.

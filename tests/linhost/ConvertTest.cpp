@@ -97,6 +97,8 @@ TEST_F(Convert, ReplayCompletesAnUnknownModelOnAnyChannelAndKeepsEveryChecksum) 
     EXPECT_EQ(Run(frame("L7", "d4", "unknown") + frame("L7", "ff", "unknown") + frame("L8", "ff", "unknown")),
               "# numbers: hex\n" + frame("L7", "d4", "enhanced") + frame("L7", "ff", "enhanced") +
                   frame("L8", "ff", "classic"));
+    EXPECT_THAT(Run(frame("Li", "ff", "error") + frame("Li", "d4", "unknown")),
+                EndsWith(frame("Li", "ff", "error") + frame("Li", "d4", "enhanced")));
 }
 
 TEST_F(Convert, BadLinesAreReportedAndSkipped) {

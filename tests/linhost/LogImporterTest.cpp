@@ -3,14 +3,17 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
+#include "host/setup/MBBusSystemMgr.h"
 #include "lin/event/LinEvents.h"
 #include "linhost/LogImporter.h"
 #include "support/Frames.h"
 #include "support/LogLines.h"
 #include "support/NetworkFixture.h"
+#include "support/Reports.h"
 
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 
 class LogImporter : public KNetworkFixture, public IEventDispatcher {
@@ -60,10 +63,10 @@ protected:
         record.mChannel = static_cast<KChannel>(Below(4));
         record.mId = static_cast<std::uint8_t>(Below(64));
         record.mDlc = static_cast<std::int8_t>(Below(9));
-        record.mChecksumModel = static_cast<KLinChecksumModel>(Below(2));
+        record.mChecksumModel = static_cast<KLinChecksumModel>(Below(3));
         record.mSubIdentifier = {static_cast<std::uint16_t>(mRandom()), 0x1234, static_cast<std::uint8_t>(Below(3))};
         record.mChannelBaudrate = 19'200 * Below(2);
-        record.mMeasuredHeaderBaudrate = Below(2) * (19'000 + Below(4000) / 8.0);
+        record.mMeasuredHeaderBaudrate = Below(7) * (19'000 + Below(4000) / 8.0);
         record.mSynchBreakLength = Below(2'000'000);
         record.mSynchDelimiterLength = Below(100'000);
         record.mEarlyStopbitOffset = Below(50'000);
@@ -195,12 +198,36 @@ TEST_F(LogImporter, TheDatabaseAndEarlierLinesCompleteARecord) {
     EXPECT_TRUE(RoundTrip(KILinBitDisturbanceEvent()).mReplayed);
 }
 
-TEST_F(LogImporter, AnUnexpectedWakeupSurvivesAChangeOfProtocol) {
+TEST_F(LogImporter, AWakeupIsWordedByTheDatabaseOrElseAsItWasRead) {
+    LoadExample("door.ldf", 1);
     LoadExample("wiper.ldf", 2);
-    ASSERT_EQ(Import("1 Li Unexpected wakeup: Signal = 80  SOF = 0.9  BR = 19200"), "");
-    EXPECT_THAT(LogLineOf(*mEvent), HasSubstr("approx. 417 us"));
-    ASSERT_EQ(Import("1 L2 Unexpected wakeup: approx. 417 us  SOF = 0.9  BR = 19200"), "");
-    EXPECT_THAT(LogLineOf(*mEvent), HasSubstr("Signal = 80"));
+    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, 3);
+    const auto rewrite = [this](const std::string& line) {
+        EXPECT_EQ(Import(line), "");
+        return mEvent ? LogLineOf(*mEvent) : "";
+    };
+    const std::string signal = " Unexpected wakeup: Signal = 80  SOF = 0.900000000  BR = 19200";
+    const std::string width = " Unexpected wakeup: approx. 417 us  SOF = 0.900000000  BR = 19200";
+    const std::string wakeup = " SleepModeEvent 1 waking up due to external wakeup frame";
+    EXPECT_THAT(rewrite("1 Li" + signal), EndsWith(width));
+    EXPECT_THAT(rewrite("1 L2" + width), EndsWith(signal));
+    for (const std::string& text : {signal, width, wakeup, wakeup + " or bus traffic"}) {
+        EXPECT_THAT(rewrite("1 L3" + text), EndsWith(text));
+    }
+}
+
+TEST_F(LogImporter, AValueThatHasNoNameComesBackWithoutOne) {
+    KILinBitDisturbanceEvent disturbance;
+    disturbance.mDisturbanceType = static_cast<KILinBitDisturbanceEvent::KDisturbanceType>(7);
+    RoundTrip(disturbance);
+
+    ASSERT_EQ(Import("1 Li SleepModeEvent 0 starting up in wake mode"), "");
+    for (const bool isAwake : {false, true}) {
+        const KExpectedChecks checks{"false"};
+        ASSERT_EQ(Import("2 Li SleepModeEvent 1 no explanation"), "");
+        EXPECT_EQ(static_cast<const KLinSleepModeEvent&>(*mEvent).IsAwake(), isAwake);
+        EXPECT_EQ(LogLineOf(*mEvent), "   2.000000000 Li SleepModeEvent 1 no explanation");
+    }
 }
 
 class CompatibleLogImporter : public LogImporter {

@@ -48,7 +48,10 @@ void KILinMessage::SetOfflineModeCSM() {
     TQAssertInitializedLinDll();
     KLinChecksumModelManager& models = KLinChecksumModelManager::GetInstance();
     if (mChecksumModel != kUnknown) {
-        models.SetChecksumModel(mChannel, mId, mChecksumModel);
+        // A value that is no model would spread to every later frame that has none.
+        if (mChecksumModel == kClassic || mChecksumModel == kEnhanced) {
+            models.SetChecksumModel(mChannel, mId, mChecksumModel);
+        }
         return;
     }
     if (models.GetChecksumModel(mChannel, mId) == kUnknown) {
