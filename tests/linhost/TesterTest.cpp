@@ -60,9 +60,8 @@ TEST_F(KTesterCommandTest, NoWindowOpensForSettingsThatCouldNotBeSaved) {
 TEST(KTesterUsageTest, ItNeedsANetworkAndADisplay) {
     EXPECT_EQ(RunLinhost({"tester"}).mStatus, 2);
 
-    const KProcessResult result = RunProcess({"env", "-u", "QT_QPA_PLATFORM", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
-                                              "-u", "XDG_RUNTIME_DIR", BuiltFile("bin/linhost").ToStdString(), "tester",
-                                              "--ldf", SourceFile("examples/door.ldf").ToStdString()});
+    const KProcessResult result =
+        RunLinhostWithoutDisplay({"tester", "--ldf", SourceFile("examples/door.ldf").ToStdString()});
     EXPECT_EQ(result.mStatus, 1);
     EXPECT_THAT(result.mErrors, HasSubstr("there is no display"));
 }

@@ -43,3 +43,9 @@ KProcessResult RunLinhost(std::vector<std::string> arguments, std::string_view i
     arguments.insert(arguments.begin(), BuiltFile("bin/linhost").ToStdString());
     return RunProcess(std::move(arguments), input);
 }
+
+KProcessResult RunLinhostWithoutDisplay(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"env", "-u", "QT_QPA_PLATFORM", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                         "XDG_RUNTIME_DIR", BuiltFile("bin/linhost").ToStdString()});
+    return RunProcess(std::move(arguments));
+}

@@ -15,3 +15,6 @@ KProcessResult RunProcess(std::vector<std::string> command, std::string_view inp
 
 /// Runs the launcher of this build.
 KProcessResult RunLinhost(std::vector<std::string> arguments, std::string_view input = {});
+
+/// The same where no window can be opened.
+KProcessResult RunLinhostWithoutDisplay(std::vector<std::string> arguments);

@@ -10,7 +10,6 @@ enum class KGlyph : std::uint8_t {
     kSun,
     kTable,
     kCheck,
-    kCross,
     kDash,
     kDiamond,
     kFlash,  ///< Sits in the lower right corner, as an overlay.

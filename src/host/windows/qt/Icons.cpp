@@ -55,8 +55,6 @@ QPainterPath GetOutline(KGlyph glyph) {
             return Stroke({{{3, 4}, {13, 4}}, {{3, 8}, {13, 8}}, {{3, 12}, {13, 12}}}, 2);
         case KGlyph::kCheck:
             return Stroke({{{3, 8.5}, {6.5, 12}, {13, 4.5}}}, 2);
-        case KGlyph::kCross:
-            return Stroke({{{4, 4}, {12, 12}}, {{12, 4}, {4, 12}}}, 2);
         case KGlyph::kDash:
             return Stroke({{{4, 8}, {12, 8}}}, 2);
         case KGlyph::kDiamond:

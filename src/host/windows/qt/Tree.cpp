@@ -140,7 +140,10 @@ private:
     }
 
     void keyPressEvent(QKeyEvent* pEvent) override {
-        QTreeWidget::keyPressEvent(pEvent);
+        // The toolkit takes Space for a search by name, which may move the selection under the handler.
+        if (pEvent->key() != Qt::Key_Space || GetSelection() == nullptr) {
+            QTreeWidget::keyPressEvent(pEvent);
+        }
         if (mHandlers.mKeyDown) {
             RunHandler([&] { mHandlers.mKeyDown(ToKey(pEvent->key())); });
         }

@@ -10,7 +10,7 @@ KTemplate MakeView() {
     using namespace NMasterView;
     const KField facts = Grid({
         Row({Label("Channel:"), Value(kChannel).Grows(), Label("Master:"), Value(kMasterNode).Grows(),
-             Label("Baud rate:"), Row({Value(kBaudrate), Label("kBaud")})}),
+             Label("Baud rate:"), Row({Value(kBaudrate), Label("kBaud")}).Grows()}),
         Row({Label("Database:"), Value(kDatabase), Label("Protocol:"), Value(kProtocol), Label("Frame tolerance:"),
              Row({Value(kTolerance), Label("%")})}),
     });
@@ -24,7 +24,7 @@ KTemplate MakeView() {
         Button(kHelp, "&Help"),
     });
     const KField tables = Group("Schedule tables",
-                                {Tree(kTree).Width(112).Lines(19),
+                                {Tree(kTree).Width(108).Lines(24),
                                  Note("Space runs the selected table, or switches the selected slot on and off. "
                                       "Right-click a row for more.")},
                                 kScheduleGroup);
@@ -66,13 +66,13 @@ const KResources<KBitmap> kBitmaps{
        {KGlyph::kTable, KInk::kSlate},
        {KGlyph::kCheck, KInk::kGreen},
        {KGlyph::kCheck, KInk::kGrey},
-       {KGlyph::kCross, KInk::kRed},
-       {KGlyph::kCross, KInk::kGrey},
+       {KGlyph::kDash, KInk::kRed},
+       {KGlyph::kDash, KInk::kGrey},
        {KGlyph::kDiamond, KInk::kBlue},
        {KGlyph::kDiamond, KInk::kGrey},
        {KGlyph::kFlash, KInk::kAmber},
-       {KGlyph::kDash, KInk::kBlue},
-       {KGlyph::kDash, KInk::kGrey}}}},
+       {KGlyph::kCheck, KInk::kBlue},
+       {KGlyph::kCheck, KInk::kGrey}}}},
 };
 
 const KResources<KHelpTopic> kTopics{
