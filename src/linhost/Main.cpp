@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -87,6 +88,8 @@ KExitStatus Launch(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file size limit is then an error like a full disk, and is reported as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     SetOutputHandler([](const KOutputLine& line) { ShowMessage(line.mSeverity, line.mText); });
     try {
         return static_cast<int>(Launch(argc, argv));

@@ -15,6 +15,25 @@ namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+std::filesystem::path MakeDraftName(const std::filesystem::path& target) {
+    return target.parent_path() / fmt::format(".lin-{:08x}.tmp", std::random_device{}());
+}
+
+/// The one path that leads to a file without a name.
+std::string GetDescriptorPath(int file) {
+    return fmt::format("/proc/self/fd/{}", file);
+}
+
+/// A file in the target's folder that goes with the process unless it is given a name. -1 where that can't be had.
+int OpenNameless(const std::filesystem::path& target) {
+    const int file = ::open((target.parent_path() / ".").c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, DEFFILEMODE);
+    if (file >= 0 && ::access(GetDescriptorPath(file).c_str(), F_OK) != 0) {
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
 }  // namespace
 
 KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target.Native()) {
@@ -32,13 +51,9 @@ KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target
             return;
         }
     }
-    const auto draft = mTarget.parent_path() / fmt::format(".lin-{:08x}.tmp", std::random_device{}());
-    mFile = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
-    if (Expect(mFile >= 0)) {
-        mDraft = draft;
-        if (exists) {
-            ::fchmod(mFile, existing.st_mode & ACCESSPERMS);
-        }
+    OpenDraft();
+    if (exists && !mError) {
+        ::fchmod(mFile, existing.st_mode & ACCESSPERMS);
     }
 }
 
@@ -64,7 +79,7 @@ bool KReplacingFile::Write(std::string_view bytes) {
 }
 
 bool KReplacingFile::Commit() {
-    if (!Flush() || !Expect(::close(std::exchange(mFile, -1)) == 0)) {
+    if (!Flush() || (mIsNameless && !NameDraft()) || !Expect(::close(std::exchange(mFile, -1)) == 0)) {
         return false;
     }
     if (!mDraft.empty() && !Expect(std::rename(mDraft.c_str(), mTarget.c_str()) == 0)) {
@@ -72,6 +87,28 @@ bool KReplacingFile::Commit() {
     }
     mDraft.clear();
     return true;
+}
+
+void KReplacingFile::OpenDraft() {
+    mFile = OpenNameless(mTarget);
+    mIsNameless = mFile >= 0;
+    if (!mIsNameless) {
+        const auto draft = MakeDraftName(mTarget);
+        mFile = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
+        if (Expect(mFile >= 0)) {
+            mDraft = draft;
+        }
+    }
+}
+
+// A link can't replace a file, so the draft still needs a name of its own for a moment.
+bool KReplacingFile::NameDraft() {
+    const auto draft = MakeDraftName(mTarget);
+    const std::string source = GetDescriptorPath(mFile);
+    if (Expect(::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, draft.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
+        mDraft = draft;
+    }
+    return !mError;
 }
 
 bool KReplacingFile::Flush() {

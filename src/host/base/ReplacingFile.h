@@ -33,11 +33,14 @@ private:
     /// Takes the descriptor over.
     explicit KReplacingFile(int file) : mFile(file) { Expect(mFile >= 0); }
 
+    void OpenDraft();
+    bool NameDraft();
     bool Flush();
     bool Expect(bool succeeded);
 
     std::filesystem::path mTarget;
-    std::filesystem::path mDraft;  ///< Empty when the target is written directly, and once it is replaced.
+    std::filesystem::path mDraft;  ///< Empty unless a draft lies in the folder under this name.
+    bool mIsNameless = false;      ///< Where the file system allows it, so that a killed run leaves no draft behind.
     int mFile = -1;
     std::string mBuffer;
     std::error_code mError;
