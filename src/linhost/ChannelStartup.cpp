@@ -11,6 +11,7 @@
 #include "lin/channel/LinMasterManager.h"
 #include "lin/channel/LinNetworkInfoManager.h"
 #include "lin/channel/LinProtocolVersionManager.h"
+#include "lin/statistics/LinDisturbanceStateObserver.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ KStartedChannels PrepareLinChannels() {
     KLinProtocolVersionManager::GetInstance();
     KLinDbAbstraction::GetInstance();
     KLinMasterManager::GetInstance();
+    KLinDisturbanceStateObserver::GetInstance();
     KLinNetworkInfoManager::GetInstance().Initialize();
 
     gLinBaudrateList().assign(kMaxLinChannels + 1, 0);
