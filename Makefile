@@ -2,10 +2,11 @@
 
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
 LINHOST = build/release/bin/linhost
 
-.PHONY: build demo test check check-format lint test-asan test-tsan format install clean
+.PHONY: build demo test check check-format lint test-asan test-tsan fuzz format install clean
 .NOTPARALLEL:
 
 # $(call compile,PRESET[,TARGET])
@@ -41,6 +42,10 @@ lint: packages-build packages-test packages-check
 test-asan test-tsan: test-%: packages-build packages-test
 	$(call compile,$*)
 	ctest --preset $* -j $(JOBS)
+
+fuzz: packages-build packages-check packages-fuzz
+	$(call compile,fuzz)
+	fuzz/run $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format: packages-check
 	@clang-format-19 -i $(SOURCES)

@@ -147,6 +147,7 @@ TEST_P(InterruptedWrite, AKillLeavesTheEarlierFileAndNoDraft) {
     ExpectOnlyTheEarlierFile();
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedWrite, testing::ValuesIn(kJobs), [](const auto& job) { return job.param.mpName; });
+INSTANTIATE_TEST_SUITE_P(, InterruptedWrite, testing::ValuesIn(kJobs),
+                         [](const auto& job) { return job.param.mpName; });
 
 }  // namespace

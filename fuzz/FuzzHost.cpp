@@ -1,0 +1,86 @@
+#include "FuzzHost.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "host/base/BasedFileName.h"
+#include "host/base/Check.h"
+#include "host/base/GlobalParameters.h"
+#include "host/base/WriteWindow.h"
+#include "host/setup/Networks.h"
+#include "lin/module/Entry.h"
+
+using NPathUtils::KPath;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The switches that make the module do more than it does by default.
+constexpr std::string_view kIniText = R"(
+[LIN]
+AllowRelboxForIUTResetInConformanceTester=1
+[Busstatistic]
+UpdatePredefinedStatisticSystemVariables=1
+[RelayModules]
+Bench1=6400
+)";
+
+fs::path MakeFolder() {
+    std::string name = fs::temp_directory_path() / "lin-fuzz-XXXXXX";
+    Require(::mkdtemp(name.data()) != nullptr, "a temporary folder can be made");
+    for (const char* pSource : {"examples", "share"}) {
+        fs::copy(fs::path(LIN_SOURCE_DIR) / pSource, name);
+    }
+    return name;
+}
+
+}  // namespace
+
+KFuzzHost::KFuzzHost() : mFolder(MakeFolder()) {
+    SetOutputHandler([](const KOutputLine&) {});
+    SetCheckHandler([](std::string_view, std::string_view report) { Require(false, report); });
+    KBasedFileName::SetBaseFolder(KPath(mFolder));
+    mApplication.emplace(Write("linhost.ini", kIniText));
+    Require(mApplication->Attach(kLinModule), "the module can be attached");
+    TQInitLinDll();
+}
+
+KFuzzHost::~KFuzzHost() {
+    mApplication.reset();
+    std::error_code ignored;
+    fs::remove_all(mFolder, ignored);
+}
+
+KPath KFuzzHost::File(std::string_view name) const {
+    return KPath(mFolder / name);
+}
+
+KPath KFuzzHost::Write(std::string_view name, std::string_view bytes) const {
+    KPath file = File(name);
+    // Some file systems go to the disk when a file is cut short and written anew.
+    fs::remove(file.Native());
+    Require((std::ofstream(file.Native(), std::ios::binary) << bytes << std::flush).good(), "the input can be written");
+    return file;
+}
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size) {
+    static const KFuzzHost sHost;
+    Fuzz(sHost, {reinterpret_cast<const char*>(pData), size});
+    CloseConfiguration();
+    gApplicationIsQuillon = false;
+    GetGlobalParametersData() = {};
+    return 0;
+}
+
+void Require(bool holds, std::string_view promise) {
+    if (!holds) {
+        fmt::print(stderr, "This does not hold: {}\n", promise);
+        std::abort();
+    }
+}
+
+void TolerateInternalChecks() {
+    SetCheckHandler([](std::string_view, std::string_view) {});
+}
