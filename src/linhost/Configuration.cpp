@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/base/BasedFileName.h"
+#include "host/base/ReplacingFile.h"
 #include "host/base/Text.h"
 #include "host/setup/ConfigurationFile.h"
 
@@ -52,5 +53,14 @@ void LoadConfiguration(const KCommonOptions& options, KConfigUse use) {
     }
     for (const auto& [channel, file] : networks) {
         AttachNetwork(channel, file);
+    }
+}
+
+void CheckCanSaveConfiguration(const KCommonOptions& options) {
+    if (options.mConfigFile.empty()) {
+        return;
+    }
+    if (const std::error_code error = KReplacingFile(KPath(options.mConfigFile)).GetError()) {
+        throw KFailure(options.mConfigFile + ": the settings can't be saved there: " + error.message());
     }
 }

@@ -7,6 +7,7 @@
 #include "host/windows/WindowSystem.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
+#include "linhost/Configuration.h"
 #include "linhost/MasterBlock.h"
 #include "linhost/SimulatedBus.h"
 
@@ -68,6 +69,7 @@ public:
         if (networks.empty()) {
             throw KUsageError("master needs a network: give --ldf, or a --config that has one.");
         }
+        CheckCanSaveConfiguration(options);
         KWindowSystem windows;
         std::vector<KImLinConfiguration*> blocks;
         for (const auto& [channel, file] : networks) {

@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 
 #include "host/base/LINCallbacks.h"
-#include "host/base/ReplacingFile.h"
 #include "host/base/WriteWindow.h"
 #include "host/setup/ConfigurationFile.h"
 #include "host/setup/LinConfTestNode.h"
@@ -9,6 +8,7 @@
 #include "host/windows/NodeConfDlg.h"
 #include "host/windows/WindowSystem.h"
 #include "linhost/Commands.h"
+#include "linhost/Configuration.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ KLinConfTestNode& ProvideTester() {
         throw KUsageError("tester needs a network: give --ldf FILE, or a --config FILE that holds one");
     }
     return setup.Insert(std::make_unique<KLinConfTestNode>(), pNetwork);
-}
-
-/// Fails before the user has entered anything that would then be lost.
-void CheckCanSave(const std::string& file) {
-    if (const std::error_code error = KReplacingFile(NPathUtils::KPath(file)).GetError()) {
-        throw KFailure(file + ": the settings can't be saved there: " + error.message());
-    }
 }
 
 class KTesterCommand final : public ICommand {
@@ -47,9 +40,7 @@ public:
 
     KExitStatus Run(const KCommonOptions& options) override {
         KLinConfTestNode& tester = ProvideTester();
-        if (!options.mConfigFile.empty()) {
-            CheckCanSave(options.mConfigFile);
-        }
+        CheckCanSaveConfiguration(options);
         const KWindowSystem windows;
         if (TQModules::GetLINCallbacks()->CreateConfTesterCfgDlg(tester)->Configure() != KDialogResult::kOk) {
             return KExitStatus::kSuccess;

@@ -1,7 +1,9 @@
 #include <set>
 
+#include "host/setup/ConfigurationFile.h"
 #include "host/windows/resources/MasterResources.h"
 #include "lin/event/LinEvents.h"
+#include "linhost/Commands.h"
 #include "linhost/MasterBlock.h"
 #include "linhost/SimulatedBus.h"
 #include "support/MasterFixture.h"
@@ -115,6 +117,59 @@ TEST_F(MasterOnTheBus, AChannelGetsNoSecondBlock) {
     LoadExample("wiper.ldf", 2);
     EXPECT_EQ(&ProvideMasterBlock(1), &mBlock);
     EXPECT_EQ(ProvideMasterBlock(2).GetChannel(), 2);
+}
+
+/// Runs its steps once, as soon as the window system waits for the user.
+class KWaitingUser final : public KBoxWindow {
+public:
+    explicit KWaitingUser(KWindowDriver::KSteps steps) : mSteps(std::move(steps)) {
+        Create();
+        SetTimer(KTimerId{1}, std::chrono::milliseconds{0});
+    }
+
+private:
+    void OnTimer(KTimerId id) override {
+        KillTimer(id);
+        mSteps();
+    }
+
+    KWindowDriver::KSteps mSteps;
+};
+
+class MasterWindows : public KMasterFixture {
+protected:
+    static KExitStatus RunMaster(const NPathUtils::KPath& config) {
+        KCommonOptions options;
+        options.mConfigFile = config.ToStdString();
+        return MakeMasterCommand()->Run(options);
+    }
+
+    KWindowDriver mUser;
+};
+
+TEST_F(MasterWindows, ClosingTheLastSavesTheChoicesOfAllChannels) {
+    LoadExample("door.ldf", 2);
+    const KWaitingUser user([&] {
+        for (const int table : {kDiagnosticsTable, kCollisionTable}) {
+            mUser.ClickItem(kTree, {table});
+            mUser.Press(KKey::kSpace);
+            mUser.Close();
+        }
+    });
+    ASSERT_EQ(RunMaster(mFolder.File("door.cfg")), KExitStatus::kSuccess);
+
+    OpenConfiguration(mFolder.File("door.cfg"));
+    EXPECT_EQ(DescribeStates(ProvideMasterBlock(1).GetData()), "1:000000 0:00 1:00000000 1:00");
+    EXPECT_EQ(DescribeStates(ProvideMasterBlock(2).GetData()), "1:000000 1:00 1:00000000 0:00");
+}
+
+TEST_F(MasterWindows, NoneOpensForChoicesThatCouldNotBeSaved) {
+    const KWaitingUser user([&] {
+        ADD_FAILURE() << "A window opened";
+        mUser.Close();
+    });
+    EXPECT_THAT([&] { RunMaster(mFolder.File("missing/door.cfg")); },
+                testing::ThrowsMessage<KFailure>(HasSubstr("door.cfg: the settings can't be saved")));
 }
 
 TEST(MasterCommand, ItNeedsANetworkAndADisplay) {

@@ -20,6 +20,11 @@ void Restore(Item& item, const KLinIMItemState& record) {
     item.SetExpanded(record.IsExpanded());
 }
 
+bool HasNameOrFrames(const KLinIMItemState& table) {
+    return !table.mName.empty() ||
+           std::ranges::any_of(table.mChildren, [](const KLinIMItemState& slot) { return !slot.mChildren.empty(); });
+}
+
 }  // namespace
 
 KBool KLinIMItemState::WriteObject() const {
@@ -106,5 +111,6 @@ KBool KLinIMSchedtableData::WriteObject() const {
 
 void KLinIMSchedtableData::ReadFields(int /*version*/) {
     ReadTextualEntry(mTables);
-    mHasFrameRecords = true;
+    // States from layout V1 that were saved again without meeting a database still have neither names nor frames.
+    mHasFrameRecords = mTables.empty() || std::ranges::any_of(mTables, HasNameOrFrames);
 }

@@ -80,6 +80,19 @@ TEST_F(MasterPersistence, ABlockSurvivesTheConfigurationFile) {
     EXPECT_EQ(blocks[0]->GetConfigurationBox().GetTitle(), "{ Driver's door --- block is switched off");
 }
 
+TEST_F(MasterPersistence, TheOldestFormSurvivesBeingSavedAnewWithoutItsDatabase) {
+    ChangeEverything();
+    const std::string oldText = Write(kFileVersion50);
+    std::unique_ptr<KPersistentBase> pOnNoBus;
+    {
+        const KReadArchive archive(oldText, kFileVersion50);
+        pOnNoBus = KPersistency::Read();
+    }
+    KWriteArchive archive(kCurrentFileVersion);
+    ASSERT_TRUE(pOnNoBus->Write());
+    EXPECT_EQ(DescribeStates(Read(archive.GetText(), kCurrentFileVersion).GetData()), kChangedStates);
+}
+
 TEST_F(MasterPersistence, TheFormsHaveTheirFixedLayout) {
     LoadText(MinimalLdf(), 2);
     KImLinConfiguration& block = AddBlock(2);
