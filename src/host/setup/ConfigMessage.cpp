@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <istream>
 #include <ostream>
+#include <tuple>
 
 #include "host/archive/Persistency.h"
 #include "host/archive/TextArchive.h"
@@ -92,6 +93,8 @@ void KDatabaseBusMessageId::Restore(KAppChannel channel, std::uint32_t id, std::
 }
 
 void KDatabaseBusMessageId::Notify() {
+    const auto before = std::tie(mId, mName, mDatabaseName);
+    const std::tuple<std::uint32_t, std::string, std::string> previous = before;
     if (mName.empty() || !LookUpByName()) {
         // A frame that is gone keeps its name and identifier, so that it is found again when it comes back.
         if (const TarnLib::ILINFrame* pFrame = GetFrame()) {
@@ -99,6 +102,7 @@ void KDatabaseBusMessageId::Notify() {
             mDatabaseName = pFrame->GetBus().GetName();
         }
     }
+    mHasChanged = before != previous;
     if (mpNOClient != nullptr) {
         mpNOClient->OnNOChanged();
     }
@@ -179,7 +183,9 @@ void KConfigMessage::SetRemoteFlags(std::uint32_t remoteFlags) {
 }
 
 void KConfigMessage::OnNOChanged() {
-    NotifyObservers(*this);
+    if (mDbMessage.HasChangedOnLastNotification()) {
+        NotifyObservers(*this);
+    }
 }
 
 bool KConfigMessage::IsEventConfigured(const KGeneralEvent& event, bool /*isRuntime*/) const {

@@ -49,6 +49,8 @@ public:
     int IsInDatabase() const { return GetFrame() != nullptr ? 1 : 0; }
 
     void SetNOClient(KNOClient* pClient) { mpNOClient = pClient; }
+    /// Whether the last look-up found another frame, or another name or identifier for it.
+    bool HasChangedOnLastNotification() const { return mHasChanged; }
 
     void Notify() override;
 
@@ -61,6 +63,7 @@ private:
     std::string mName;
     std::string mDatabaseName;
     KNOClient* mpNOClient = nullptr;
+    bool mHasChanged = false;
 };
 
 /// A frame condition: identifier (or database frame), direction, length and sub-identifier on a channel.
@@ -104,6 +107,7 @@ public:
     /// Whether the condition has an identifier at all.
     bool HasValidId() const { return GetId() != KDatabaseBusMessageId::kUnknownId; }
 
+    /// Tells the observers if the frame has changed.
     void OnNOChanged() override;
 
     bool IsEventConfigured(const KGeneralEvent& event, bool isRuntime) const override;
