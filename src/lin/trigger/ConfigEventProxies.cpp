@@ -138,12 +138,12 @@ void KConfigLINResponseEventProxy::SetId(std::uint32_t id) {
 
 const std::vector<std::uint8_t>& KConfigLINResponseEventProxy::GetComparedContentList() const {
     static const std::vector<std::uint8_t> sNone;
-    return mpResponseEvent != nullptr ? mpResponseEvent->GetComparedContentList() : sNone;
+    return mpResponseEvent != nullptr ? mpResponseEvent->ComparedContentList() : sNone;
 }
 
 void KConfigLINResponseEventProxy::SetComparedContentList(const std::vector<std::uint8_t>& content) {
     if (mpResponseEvent != nullptr) {
-        mpResponseEvent->SetComparedContentList(content);
+        mpResponseEvent->ComparedContentList(content);
     }
 }
 

@@ -57,40 +57,38 @@ public:
     void SetId(std::uint32_t id) override;
 
     // The response
-    bool GetCSError() const override { return Read(&KConfigLinResponseEvent::GetCSError); }
-    void SetCSError(bool isSet) override { Write(&KConfigLinResponseEvent::SetCSError, isSet); }
-    bool GetIllegalResponse() const override { return Read(&KConfigLinResponseEvent::GetIllegalResponse); }
-    void SetIllegalResponse(bool isSet) override { Write(&KConfigLinResponseEvent::SetIllegalResponse, isSet); }
-    bool GetNoResponse() const override { return Read(&KConfigLinResponseEvent::GetNoResponse); }
-    void SetNoResponse(bool isSet) override { Write(&KConfigLinResponseEvent::SetNoResponse, isSet); }
-    bool GetValidFrame() const override { return Read(&KConfigLinResponseEvent::GetValidFrame); }
-    void SetValidFrame(bool isSet) override { Write(&KConfigLinResponseEvent::SetValidFrame, isSet); }
-    bool GetConsiderInitialNAD() const override { return Read(&KConfigLinResponseEvent::GetConsiderInitialNAD); }
-    void SetConsiderInitialNAD(bool isSet) override { Write(&KConfigLinResponseEvent::SetConsiderInitialNAD, isSet); }
-    std::uint8_t GetInitalNAD() const override { return Read(&KConfigLinResponseEvent::GetInitalNAD); }
-    void SetInitalNAD(std::uint8_t nad) override { Write(&KConfigLinResponseEvent::SetInitalNAD, nad); }
-    bool GetConsiderConfiguredNAD() const override { return Read(&KConfigLinResponseEvent::GetConsiderConfiguredNAD); }
+    bool GetCSError() const override { return Read(&KConfigLinResponseEvent::CSError); }
+    void SetCSError(bool isSet) override { Write(&KConfigLinResponseEvent::CSError, isSet); }
+    bool GetIllegalResponse() const override { return Read(&KConfigLinResponseEvent::IllegalResponse); }
+    void SetIllegalResponse(bool isSet) override { Write(&KConfigLinResponseEvent::IllegalResponse, isSet); }
+    bool GetNoResponse() const override { return Read(&KConfigLinResponseEvent::NoResponse); }
+    void SetNoResponse(bool isSet) override { Write(&KConfigLinResponseEvent::NoResponse, isSet); }
+    bool GetValidFrame() const override { return Read(&KConfigLinResponseEvent::ValidFrame); }
+    void SetValidFrame(bool isSet) override { Write(&KConfigLinResponseEvent::ValidFrame, isSet); }
+    bool GetConsiderInitialNAD() const override { return Read(&KConfigLinResponseEvent::ConsiderInitialNAD); }
+    void SetConsiderInitialNAD(bool isSet) override { Write(&KConfigLinResponseEvent::ConsiderInitialNAD, isSet); }
+    std::uint8_t GetInitalNAD() const override { return Read(&KConfigLinResponseEvent::InitalNAD); }
+    void SetInitalNAD(std::uint8_t nad) override { Write(&KConfigLinResponseEvent::InitalNAD, nad); }
+    bool GetConsiderConfiguredNAD() const override { return Read(&KConfigLinResponseEvent::ConsiderConfiguredNAD); }
     void SetConsiderConfiguredNAD(bool isSet) override {
-        Write(&KConfigLinResponseEvent::SetConsiderConfiguredNAD, isSet);
+        Write(&KConfigLinResponseEvent::ConsiderConfiguredNAD, isSet);
     }
-    std::uint8_t GetConfiguredNAD() const override { return Read(&KConfigLinResponseEvent::GetConfiguredNAD); }
-    void SetConfiguredNAD(std::uint8_t nad) override { Write(&KConfigLinResponseEvent::SetConfiguredNAD, nad); }
-    bool GetConsiderResponseContent() const override {
-        return Read(&KConfigLinResponseEvent::GetConsiderResponseContent);
-    }
+    std::uint8_t GetConfiguredNAD() const override { return Read(&KConfigLinResponseEvent::ConfiguredNAD); }
+    void SetConfiguredNAD(std::uint8_t nad) override { Write(&KConfigLinResponseEvent::ConfiguredNAD, nad); }
+    bool GetConsiderResponseContent() const override { return Read(&KConfigLinResponseEvent::ConsiderResponseContent); }
     void SetConsiderResponseContent(bool isSet) override {
-        Write(&KConfigLinResponseEvent::SetConsiderResponseContent, isSet);
+        Write(&KConfigLinResponseEvent::ConsiderResponseContent, isSet);
     }
     std::uint32_t GetStartComparePosition() const override {
-        return Read(&KConfigLinResponseEvent::GetStartComparePosition);
+        return Read(&KConfigLinResponseEvent::StartComparePosition);
     }
     void SetStartComparePosition(std::uint32_t position) override {
-        Write(&KConfigLinResponseEvent::SetStartComparePosition, position);
+        Write(&KConfigLinResponseEvent::StartComparePosition, position);
     }
-    std::uint32_t GetSupplierID() const override { return Read(&KConfigLinResponseEvent::GetSupplierID); }
-    void SetSupplierID(std::uint32_t id) override { Write(&KConfigLinResponseEvent::SetSupplierID, id); }
-    std::uint32_t GetFunctionID() const override { return Read(&KConfigLinResponseEvent::GetFunctionID); }
-    void SetFunctionID(std::uint32_t id) override { Write(&KConfigLinResponseEvent::SetFunctionID, id); }
+    std::uint32_t GetSupplierID() const override { return Read(&KConfigLinResponseEvent::SupplierID); }
+    void SetSupplierID(std::uint32_t id) override { Write(&KConfigLinResponseEvent::SupplierID, id); }
+    std::uint32_t GetFunctionID() const override { return Read(&KConfigLinResponseEvent::FunctionID); }
+    void SetFunctionID(std::uint32_t id) override { Write(&KConfigLinResponseEvent::FunctionID, id); }
     const std::vector<std::uint8_t>& GetComparedContentList() const override;
     void SetComparedContentList(const std::vector<std::uint8_t>& content) override;
 

@@ -36,8 +36,8 @@ public:
     static std::unique_ptr<KConfigLinMessage> CreateObject(std::istream& stream, KConfEventOwnerInterface* pOwner,
                                                            bool considerEventTriggeredFrames);
 
-    bool GetConsiderEventTriggeredFrames() const { return mConsiderEventTriggeredFrames; }
-    void SetConsiderEventTriggeredFrames(bool consider) { mConsiderEventTriggeredFrames = consider; }
+    bool ConsiderEventTriggeredFrames() const { return mConsiderEventTriggeredFrames; }
+    void ConsiderEventTriggeredFrames(bool consider) { mConsiderEventTriggeredFrames = consider; }
     const std::vector<KAssociatedFrame>& GetAssociatedFrames() const { return mAssociatedFrames; }
 
     /// The event-triggered frames of the channel's database that carry the configured one. True if there is any.

@@ -32,35 +32,33 @@ public:
     int GetSerializationVersion() const override { return 1; }
     KBool WriteObject() const override;
 
-    bool GetCSError() const { return mConditions.mCSError; }
-    void SetCSError(bool isSet) { mConditions.mCSError = isSet; }
-    bool GetIllegalResponse() const { return mConditions.mIllegalResponse; }
-    void SetIllegalResponse(bool isSet) { mConditions.mIllegalResponse = isSet; }
-    bool GetNoResponse() const { return mConditions.mNoResponse; }
-    void SetNoResponse(bool isSet) { mConditions.mNoResponse = isSet; }
-    bool GetValidFrame() const { return mConditions.mValidFrame; }
-    void SetValidFrame(bool isSet) { mConditions.mValidFrame = isSet; }
-    bool GetConsiderResponseContent() const { return mConditions.mConsiderResponseContent; }
-    void SetConsiderResponseContent(bool isSet) { mConditions.mConsiderResponseContent = isSet; }
+    bool CSError() const { return mConditions.mCSError; }
+    void CSError(bool isSet) { mConditions.mCSError = isSet; }
+    bool IllegalResponse() const { return mConditions.mIllegalResponse; }
+    void IllegalResponse(bool isSet) { mConditions.mIllegalResponse = isSet; }
+    bool NoResponse() const { return mConditions.mNoResponse; }
+    void NoResponse(bool isSet) { mConditions.mNoResponse = isSet; }
+    bool ValidFrame() const { return mConditions.mValidFrame; }
+    void ValidFrame(bool isSet) { mConditions.mValidFrame = isSet; }
+    bool ConsiderResponseContent() const { return mConditions.mConsiderResponseContent; }
+    void ConsiderResponseContent(bool isSet) { mConditions.mConsiderResponseContent = isSet; }
     /// The data byte, counted from 1, that the compared content begins with.
-    std::uint32_t GetStartComparePosition() const { return mConditions.mStartComparePosition; }
-    void SetStartComparePosition(std::uint32_t position) { mConditions.mStartComparePosition = position; }
-    bool GetConsiderInitialNAD() const { return mConditions.mConsiderInitialNAD; }
-    void SetConsiderInitialNAD(bool isSet) { mConditions.mConsiderInitialNAD = isSet; }
-    std::uint8_t GetInitalNAD() const { return mConditions.mInitalNAD; }
-    void SetInitalNAD(std::uint8_t nad) { mConditions.mInitalNAD = nad; }
-    bool GetConsiderConfiguredNAD() const { return mConditions.mConsiderConfiguredNAD; }
-    void SetConsiderConfiguredNAD(bool isSet) { mConditions.mConsiderConfiguredNAD = isSet; }
-    std::uint8_t GetConfiguredNAD() const { return mConditions.mConfiguredNAD; }
-    void SetConfiguredNAD(std::uint8_t nad) { mConditions.mConfiguredNAD = nad; }
-    std::uint32_t GetSupplierID() const { return mConditions.mSupplierID; }
-    void SetSupplierID(std::uint32_t id) { mConditions.mSupplierID = id; }
-    std::uint32_t GetFunctionID() const { return mConditions.mFunctionID; }
-    void SetFunctionID(std::uint32_t id) { mConditions.mFunctionID = id; }
-    const std::vector<std::uint8_t>& GetComparedContentList() const { return mConditions.mComparedContentList; }
-    void SetComparedContentList(const std::vector<std::uint8_t>& content) {
-        mConditions.mComparedContentList = content;
-    }
+    std::uint32_t StartComparePosition() const { return mConditions.mStartComparePosition; }
+    void StartComparePosition(std::uint32_t position) { mConditions.mStartComparePosition = position; }
+    bool ConsiderInitialNAD() const { return mConditions.mConsiderInitialNAD; }
+    void ConsiderInitialNAD(bool isSet) { mConditions.mConsiderInitialNAD = isSet; }
+    std::uint8_t InitalNAD() const { return mConditions.mInitalNAD; }
+    void InitalNAD(std::uint8_t nad) { mConditions.mInitalNAD = nad; }
+    bool ConsiderConfiguredNAD() const { return mConditions.mConsiderConfiguredNAD; }
+    void ConsiderConfiguredNAD(bool isSet) { mConditions.mConsiderConfiguredNAD = isSet; }
+    std::uint8_t ConfiguredNAD() const { return mConditions.mConfiguredNAD; }
+    void ConfiguredNAD(std::uint8_t nad) { mConditions.mConfiguredNAD = nad; }
+    std::uint32_t SupplierID() const { return mConditions.mSupplierID; }
+    void SupplierID(std::uint32_t id) { mConditions.mSupplierID = id; }
+    std::uint32_t FunctionID() const { return mConditions.mFunctionID; }
+    void FunctionID(std::uint32_t id) { mConditions.mFunctionID = id; }
+    const std::vector<std::uint8_t>& ComparedContentList() const { return mConditions.mComparedContentList; }
+    void ComparedContentList(const std::vector<std::uint8_t>& content) { mConditions.mComparedContentList = content; }
 
 private:
     /// What the response has to be like, at the defaults of a new event.

@@ -79,7 +79,7 @@ TEST_F(Factory, AFrameSymbolTakesTheChannelOfItsDatabase) {
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(pMessage->GetId(), 0x12U);
     EXPECT_EQ(pMessage->GetChannel(), 1);
-    EXPECT_TRUE(pMessage->GetConsiderEventTriggeredFrames());
+    EXPECT_TRUE(pMessage->ConsiderEventTriggeredFrames());
     EXPECT_EQ(pMessage->GetAssociatedFrames().size(), 1U);
     EXPECT_EQ(pMessage->GetDirFlags(), kRX | kTX);
 
@@ -103,7 +103,7 @@ TEST_F(Factory, RawFramesAreMadeForLinChannelsOnly) {
     const auto pRaw = mFactory.CreateRawMessage(0x13, {1, KBusType::kLin}, false, true);
     ASSERT_NE(pRaw, nullptr);
     EXPECT_TRUE(pRaw->IsEventConfigured(KLinMessage(FrameRecord(0x13)), true));
-    EXPECT_FALSE(dynamic_cast<const KConfigLinMessage&>(*pRaw).GetConsiderEventTriggeredFrames());
+    EXPECT_FALSE(dynamic_cast<const KConfigLinMessage&>(*pRaw).ConsiderEventTriggeredFrames());
     EXPECT_EQ(mFactory.CreateNode({1, KBusType::kLin}, "Slave", kRX, false), nullptr);
     EXPECT_EQ(mFactory.CreateRange(1, 5, {1, KBusType::kLin}, false), nullptr);
 }

@@ -197,13 +197,13 @@ TEST_F(Matching, AResponseEventTellsTheSituationsOfItsFrame) {
     const KLinSendError noResponse(ErrorRecord<KLinSendError>(0x12));
     const KLinSendError otherNoResponse(ErrorRecord<KLinSendError>(0x13));
     const KCase cases[] = {
-        {&KConfigLinResponseEvent::SetCSError, &crcError, true},
-        {&KConfigLinResponseEvent::SetIllegalResponse, &illegal, true},
-        {&KConfigLinResponseEvent::SetIllegalResponse, &inHeader, false},
-        {&KConfigLinResponseEvent::SetIllegalResponse, &shortResponse, true},
-        {&KConfigLinResponseEvent::SetNoResponse, &noResponse, true},
-        {&KConfigLinResponseEvent::SetNoResponse, &otherNoResponse, false},
-        {&KConfigLinResponseEvent::SetIllegalResponse, &crcError, false},
+        {&KConfigLinResponseEvent::CSError, &crcError, true},
+        {&KConfigLinResponseEvent::IllegalResponse, &illegal, true},
+        {&KConfigLinResponseEvent::IllegalResponse, &inHeader, false},
+        {&KConfigLinResponseEvent::IllegalResponse, &shortResponse, true},
+        {&KConfigLinResponseEvent::NoResponse, &noResponse, true},
+        {&KConfigLinResponseEvent::NoResponse, &otherNoResponse, false},
+        {&KConfigLinResponseEvent::IllegalResponse, &crcError, false},
     };
     for (const KCase& each : cases) {
         KConfigLinResponseEvent pattern(0x12, 1, false);
@@ -216,9 +216,9 @@ TEST_F(Matching, AResponseEventTellsTheSituationsOfItsFrame) {
 
 TEST_F(Matching, ResponseContentIsComparedFromTheStartPosition) {
     KConfigLinResponseEvent pattern(0x12, 1, false);
-    pattern.SetConsiderResponseContent(true);
-    pattern.SetStartComparePosition(1);
-    pattern.SetComparedContentList({0x12, 0x34});
+    pattern.ConsiderResponseContent(true);
+    pattern.StartComparePosition(1);
+    pattern.ComparedContentList({0x12, 0x34});
     EXPECT_TRUE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {0x12, 0x34})), true));
     EXPECT_FALSE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {0x12, 0x35})), true));
     {
@@ -226,20 +226,20 @@ TEST_F(Matching, ResponseContentIsComparedFromTheStartPosition) {
         EXPECT_FALSE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {})), true));
     }
     // The bytes past the length are compared too: a fresh record holds 0xFF there.
-    pattern.SetComparedContentList({0x12, 0x34, 0xFF});
+    pattern.ComparedContentList({0x12, 0x34, 0xFF});
     EXPECT_TRUE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {0x12, 0x34})), true));
 
-    pattern.SetStartComparePosition(2);
-    pattern.SetComparedContentList({0x34});
+    pattern.StartComparePosition(2);
+    pattern.ComparedContentList({0x34});
     EXPECT_TRUE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {0x12, 0x34})), true));
 
-    pattern.SetStartComparePosition(8);
-    pattern.SetComparedContentList({8, 0xFF});
+    pattern.StartComparePosition(8);
+    pattern.ComparedContentList({8, 0xFF});
     EXPECT_FALSE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {1, 2, 3, 4, 5, 6, 7, 8})), true));
-    pattern.SetComparedContentList({8});
+    pattern.ComparedContentList({8});
     EXPECT_TRUE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {1, 2, 3, 4, 5, 6, 7, 8})), true));
 
-    pattern.SetStartComparePosition(0);
+    pattern.StartComparePosition(0);
     EXPECT_FALSE(pattern.IsEventConfigured(KLinMessage(FrameRecord(0x12, {8})), true));
 }
 
@@ -248,29 +248,29 @@ TEST_F(Matching, NADConditionsApplyToDiagnosticFrames) {
     const KLinMessage readById(FrameRecord(0x3C, {0x0A, 0x06, 0xB2, 0x00, 0x34, 0x12, 0x78, 0x56}));
 
     KConfigLinResponseEvent pattern(0x3C, 1, false);
-    pattern.SetConsiderInitialNAD(true);
-    pattern.SetInitalNAD(0x7F);
-    pattern.SetSupplierID(0x1234);
-    pattern.SetFunctionID(0x5678);
+    pattern.ConsiderInitialNAD(true);
+    pattern.InitalNAD(0x7F);
+    pattern.SupplierID(0x1234);
+    pattern.FunctionID(0x5678);
     EXPECT_TRUE(pattern.IsEventConfigured(assignNAD, true));
-    pattern.SetFunctionID(0x5679);
+    pattern.FunctionID(0x5679);
     EXPECT_FALSE(pattern.IsEventConfigured(assignNAD, true));
     {
         const KExpectedChecks checks{"false"};
         EXPECT_FALSE(pattern.IsEventConfigured(readById, true));
     }
 
-    pattern.SetConsiderConfiguredNAD(true);
-    pattern.SetConfiguredNAD(0x0A);
+    pattern.ConsiderConfiguredNAD(true);
+    pattern.ConfiguredNAD(0x0A);
     EXPECT_TRUE(pattern.IsEventConfigured(readById, true));
-    pattern.SetConfiguredNAD(0x0B);
+    pattern.ConfiguredNAD(0x0B);
     EXPECT_FALSE(pattern.IsEventConfigured(readById, true));
 }
 
 TEST_F(Matching, AResponseEventClonesWholeAndComparesByItsFrame) {
     KConfigLinResponseEvent pattern(0x12, 1, false);
-    pattern.SetValidFrame(false);
-    pattern.SetCSError(true);
+    pattern.ValidFrame(false);
+    pattern.CSError(true);
 
     const auto pClone = pattern.Clone();
     ASSERT_NE(dynamic_cast<const KConfigLinResponseEvent*>(pClone.get()), nullptr);

@@ -45,31 +45,31 @@ std::unique_ptr<KConfigEvent> ReadTextForm(const std::string& text) {
 TEST_F(Persistence, AResponseEventKeepsAllItsConditionsInTheObjectForm) {
     KConfigLinResponseEvent stored(0x12, 1, true);
     stored.SetDir(kRX);
-    stored.SetCSError(true);
-    stored.SetConsiderResponseContent(true);
-    stored.SetStartComparePosition(2);
-    stored.SetComparedContentList({0x34, 0x56});
-    stored.SetConsiderInitialNAD(true);
-    stored.SetInitalNAD(0x7F);
-    stored.SetConsiderConfiguredNAD(true);
-    stored.SetConfiguredNAD(0x0A);
-    stored.SetSupplierID(0x1234);
-    stored.SetFunctionID(0x5678);
+    stored.CSError(true);
+    stored.ConsiderResponseContent(true);
+    stored.StartComparePosition(2);
+    stored.ComparedContentList({0x34, 0x56});
+    stored.ConsiderInitialNAD(true);
+    stored.InitalNAD(0x7F);
+    stored.ConsiderConfiguredNAD(true);
+    stored.ConfiguredNAD(0x0A);
+    stored.SupplierID(0x1234);
+    stored.FunctionID(0x5678);
 
     const auto pRead = ReadObjectForm<KConfigLinResponseEvent>(WriteObjectForm(stored));
     ASSERT_NE(pRead, nullptr);
     EXPECT_TRUE(pRead->Compare(stored));
-    EXPECT_TRUE(pRead->GetConsiderEventTriggeredFrames());
+    EXPECT_TRUE(pRead->ConsiderEventTriggeredFrames());
     EXPECT_EQ(pRead->GetDirFlags(), kRX);
-    EXPECT_TRUE(pRead->GetCSError());
-    EXPECT_FALSE(pRead->GetIllegalResponse());
-    EXPECT_TRUE(pRead->GetValidFrame());
-    EXPECT_EQ(pRead->GetStartComparePosition(), 2U);
-    EXPECT_EQ(pRead->GetComparedContentList(), (std::vector<std::uint8_t>{0x34, 0x56}));
-    EXPECT_EQ(pRead->GetInitalNAD(), 0x7F);
-    EXPECT_EQ(pRead->GetConfiguredNAD(), 0x0A);
-    EXPECT_EQ(pRead->GetSupplierID(), 0x1234U);
-    EXPECT_EQ(pRead->GetFunctionID(), 0x5678U);
+    EXPECT_TRUE(pRead->CSError());
+    EXPECT_FALSE(pRead->IllegalResponse());
+    EXPECT_TRUE(pRead->ValidFrame());
+    EXPECT_EQ(pRead->StartComparePosition(), 2U);
+    EXPECT_EQ(pRead->ComparedContentList(), (std::vector<std::uint8_t>{0x34, 0x56}));
+    EXPECT_EQ(pRead->InitalNAD(), 0x7F);
+    EXPECT_EQ(pRead->ConfiguredNAD(), 0x0A);
+    EXPECT_EQ(pRead->SupplierID(), 0x1234U);
+    EXPECT_EQ(pRead->FunctionID(), 0x5678U);
 }
 
 TEST_F(Persistence, AResponseEventReadBackStillMatchesItsEventTriggeredFrame) {
@@ -78,7 +78,7 @@ TEST_F(Persistence, AResponseEventReadBackStillMatchesItsEventTriggeredFrame) {
     ASSERT_NE(pRead, nullptr);
     ASSERT_EQ(pRead->GetAssociatedFrames().size(), 1U);
     EXPECT_TRUE(pRead->IsEventConfigured(KLinMessage(FrameRecord(0x30, {0x92, 1})), true));
-    EXPECT_TRUE(pRead->GetComparedContentList().empty());
+    EXPECT_TRUE(pRead->ComparedContentList().empty());
 }
 
 TEST_F(Persistence, EveryClassComesBackFromItsObjectForm) {
@@ -115,7 +115,7 @@ TEST_F(Persistence, AFrameStoredBeforeTheFlagReadsBackWithoutIt) {
 
     const auto pRead = ReadObjectForm<KConfigLinMessage>(text);
     ASSERT_NE(pRead, nullptr);
-    EXPECT_FALSE(pRead->GetConsiderEventTriggeredFrames());
+    EXPECT_FALSE(pRead->ConsiderEventTriggeredFrames());
     EXPECT_EQ(pRead->GetId(), 0x12U);
 }
 
@@ -159,7 +159,7 @@ TEST_F(Persistence, ADirectedEventReadsUpToTheEndOfItsLine) {
 
 TEST_F(Persistence, AFrameTextNeedsItsVersionWordAndLeavesTheResponseOut) {
     KConfigLinResponseEvent response(0x12, 1, false);
-    response.SetCSError(true);
+    response.CSError(true);
     const std::string text = WriteTextForm(response);
     ASSERT_TRUE(text.starts_with("ConfLinMsg V1 ")) << text;
 
