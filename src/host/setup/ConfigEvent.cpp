@@ -5,8 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "host/archive/Persistency.h"
-#include "host/archive/TextArchive.h"
+#include "host/archive/TypedEntries.h"
 #include "host/base/Check.h"
 #include "host/base/LINCallbacks.h"
 #include "host/measurement/GeneralEvent.h"
@@ -15,16 +14,9 @@ namespace {
 
 using enum KConfigEventMetaType;
 
-/// A record's direction: 0 received, 1 sent, 2 a request that was sent, 4 either.
-constexpr std::array<std::uint8_t, 16> kDirMaskToFlags{kRX, kTX, kTX, 0, kRX | kTX};
+/// A record's direction: 0 received, 1 sent, 4 either.
+constexpr std::array<std::uint8_t, 16> kDirMaskToFlags{kRX, kTX, 0, 0, kRX | kTX};
 constexpr std::array<std::uint8_t, 16> kFlagsToDirMask{0, 0, 1, 4};
-
-template <typename T>
-void ReadEntryOrReport(T& value) {
-    if (!KPersistency::ReadEntry(value)) {
-        PersistencyAssertFail("ret == kTrue", __FILE__, __LINE__);
-    }
-}
 
 }  // namespace
 
@@ -197,9 +189,7 @@ int KConfigEventType::ReadObject(std::istream& stream) {
 void KConfigEventType::WriteBaseFields() const {
     KPersistency::WriteBaseObject(typeid(KConfigBusEvent), KConfigBusEvent::sCurrentSerializationVersion,
                                   [this] { KConfigBusEvent::WriteBaseFields(); });
-    if (!KPersistency::WriteEntry(static_cast<std::int32_t>(mEventType))) {
-        throw KWriteArchive::SerializationException();
-    }
+    WriteEntryOrThrow(static_cast<std::int32_t>(mEventType));
 }
 
 void KConfigEventType::ReadBaseFields(int /*version*/) {

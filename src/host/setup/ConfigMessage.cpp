@@ -5,8 +5,7 @@
 #include <ostream>
 #include <tuple>
 
-#include "host/archive/Persistency.h"
-#include "host/archive/TextArchive.h"
+#include "host/archive/TypedEntries.h"
 #include "host/base/Check.h"
 #include "host/database/DBLibManager.h"
 #include "host/measurement/GeneralEvent.h"
@@ -14,20 +13,6 @@
 namespace {
 
 using enum KConfigEventMetaType;
-
-template <typename T>
-void ReadEntryOrReport(T& value) {
-    if (!KPersistency::ReadEntry(value)) {
-        PersistencyAssertFail("ret == kTrue", __FILE__, __LINE__);
-    }
-}
-
-template <typename T>
-void WriteEntryOrThrow(const T& value) {
-    if (!KPersistency::WriteEntry(value)) {
-        throw KWriteArchive::SerializationException();
-    }
-}
 
 /// The database part of "database::frame", or empty.
 std::string_view DatabasePartOf(std::string_view name) {

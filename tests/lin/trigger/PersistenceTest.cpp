@@ -119,6 +119,16 @@ TEST_F(Persistence, AFrameStoredBeforeTheFlagReadsBackWithoutIt) {
     EXPECT_EQ(pRead->GetId(), 0x12U);
 }
 
+TEST_F(Persistence, AFileWithoutVersionsHoldsTheCurrentLayout) {
+    // The fields of the frame and of its bases, without frames and versions, then the flag.
+    const KReadArchive archive("1\n5\n\"\"\n18\n3\n-1\n0\n0\n\"Net\"\n\"Status\"\n1\n", kFileVersion71);
+    const KConfigLinMessage read(KPersistency::KPersistentConstructor{}, KPersistency::kNoVersion);
+    EXPECT_TRUE(read.ConsiderEventTriggeredFrames());
+    EXPECT_EQ(read.GetId(), 0x12U);
+    EXPECT_EQ(read.GetDirFlags(), kRX | kTX);
+    EXPECT_FALSE(archive.GetFault().has_value());
+}
+
 TEST_F(Persistence, AFailedWriteIsReportedAsFalse) {
     const KConfigLinResponseEvent event(0x12, 1, false);
     KWriteArchive archive(kCurrentFileVersion, 12);
@@ -174,6 +184,16 @@ TEST_F(Persistence, AFrameTextNeedsItsVersionWordAndLeavesTheResponseOut) {
         other.replace(other.find("V1"), 2, version);
         EXPECT_EQ(ReadTextForm(other), nullptr) << version;
     }
+}
+
+TEST_F(Persistence, AnEventWithoutIdentifierHasTheTextOfItsType) {
+    const KConfigLINEventWithoutID spikes(KEventType::kLinSpike, {2, KBusType::kLin});
+    const std::string text = WriteTextForm(spikes);
+    EXPECT_TRUE(text.starts_with("ConfEventType V1 BusEvent 2 5 1116")) << text;
+    const auto pRead = ReadTextForm(text);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_TRUE(pRead->Compare(spikes));
+    EXPECT_EQ(ReadTextForm(text.substr(0, text.rfind(' '))), nullptr);
 }
 
 }  // namespace
