@@ -40,6 +40,9 @@ KDatabaseBusMessageId::KDatabaseBusMessageId(const KDatabaseBusMessageId& other)
       mDatabaseName(other.mDatabaseName) {}
 
 KDatabaseBusMessageId& KDatabaseBusMessageId::operator=(const KDatabaseBusMessageId& other) {
+    if (this == &other) {
+        return *this;
+    }
     mChannel = other.mChannel;
     mId = other.mId;
     mName = other.mName;
@@ -141,6 +144,9 @@ KConfigMessage::KConfigMessage(const KConfigMessage& other)
 }
 
 KConfigMessage& KConfigMessage::operator=(const KConfigMessage& other) {
+    if (this == &other) {
+        return *this;
+    }
     KConfigBusEvent::operator=(other);
     mDbMessage = other.mDbMessage;
     mDirFlags = other.mDirFlags;

@@ -66,12 +66,10 @@ bool KConfigEventHelper::HasMetaTypes(std::initializer_list<KConfigEventMetaType
 std::shared_ptr<KConfigEvent> KConfigEventHelper::ReadPersisted(const std::string& text) {
     if (KPersistency::HasForwardCompatibility()) {
         std::unique_ptr<KPersistentBase> pObject = KPersistency::ReadFromString(text);
-        auto* pEvent = dynamic_cast<KConfigEvent*>(pObject.get());
-        if (pEvent == nullptr) {
+        if (dynamic_cast<KConfigEvent*>(pObject.get()) == nullptr) {
             return nullptr;
         }
-        pObject.release();
-        return std::shared_ptr<KConfigEvent>(pEvent);
+        return std::shared_ptr<KConfigEvent>(dynamic_cast<KConfigEvent*>(pObject.release()));
     }
     std::istringstream stream(text);
     return KConfigEvent::CreateObject(stream, nullptr, false);
