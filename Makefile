@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
 LINHOST = build/release/bin/linhost
 
-.PHONY: build demo test check check-format lint test-asan test-tsan fuzz format install clean
+.PHONY: build demo test bench check check-format lint test-asan test-tsan fuzz format install clean
 .NOTPARALLEL:
 
 # $(call compile,PRESET[,TARGET])
@@ -29,6 +29,10 @@ demo: build
 test: packages-build packages-test
 	$(call compile,release)
 	ctest --preset release -j $(JOBS)
+
+bench: packages-build packages-bench
+	$(call compile,release,linhost bench_lin)
+	bench/run build/release
 
 check: check-format lint test-asan test-tsan
 

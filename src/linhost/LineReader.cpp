@@ -24,7 +24,7 @@ std::optional<struct stat> GetRegularFileStatus(int file) {
 }  // namespace
 
 KLineReader::KLineReader(const std::string& fileName)
-    : mName(fileName == "-" ? "<stdin>" : fileName), mBuffer(kBufferSize), mUnread(mBuffer.data(), 0) {
+    : mName(fileName == "-" ? "<stdin>" : fileName), mBuffer(kBufferSize), mUnread(mBuffer.data(), mBuffer.data()) {
     mFile = fileName == "-" ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
                             : ::open(NPathUtils::KPath(fileName).Native().c_str(), O_RDONLY | O_CLOEXEC);
     if (mFile < 0) {

@@ -17,7 +17,8 @@ void KLinSyncError::CoerceToString(KLogLine& buffer, KLogFormat format, std::int
         for (const std::uint16_t difference : GetTimeDiffs()) {
             line.Print<" %5u">(difference);
         }
-        KLinBusEvent::FillOnAsciiLogging(line);
+        // Each level writes only its own part, so both are called.
+        KLinBusEvent::FillOnAsciiLogging(line);  // NOLINT(bugprone-parent-virtual-call)
         KLinSynchFieldEvent::FillOnAsciiLogging(line);
         line.Terminate();
     });

@@ -338,6 +338,8 @@ bool KLinLogReaderHelper::ParseLINEarlyStopbitOffsetResponse(KTokens& tokens, Re
     return ParseTokens(tokens, "RSO", kOffset, record.mEarlyStopbitOffsetResponse);
 }
 
+// The argument is a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define INSTANTIATE_RESPONSE_PARSERS(Record)                                                                          \
     template std::size_t KLinLogReaderHelper::ParseLINResponseBaudrate(std::string_view, std::size_t, Record&) const; \
     template bool KLinLogReaderHelper::ParseLINResponseBaudrate(KTokens&, Record&) const;                             \
@@ -348,6 +350,7 @@ bool KLinLogReaderHelper::ParseLINEarlyStopbitOffsetResponse(KTokens& tokens, Re
 INSTANTIATE_RESPONSE_PARSERS(KILinMessage);
 INSTANTIATE_RESPONSE_PARSERS(KILinCRCError);
 INSTANTIATE_RESPONSE_PARSERS(KILinReceiveError);
+// NOLINTEND(bugprone-macro-parentheses)
 
 std::size_t KLinLogReaderHelper::ParseLINChecksumModel(std::string_view line, std::size_t position,
                                                        KLinChecksumModel& model) const {

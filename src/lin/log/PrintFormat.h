@@ -36,7 +36,13 @@ struct KPrintFormat {
 
 private:
     constexpr KPiece ParsePiece(std::size_t& position) const {
-        const auto accept = [&](char character) { return mText[position] == character && (++position, true); };
+        const auto accept = [&](char character) {
+            if (mText[position] != character) {
+                return false;
+            }
+            ++position;
+            return true;
+        };
         const auto readNumber = [&] {
             std::size_t number = 0;
             for (; mText[position] >= '0' && mText[position] <= '9'; ++position) {

@@ -1,7 +1,5 @@
 #include "lin/scheduler/ChangeSignal.h"
 
-#include <utility>
-
 #include <boost/signals2/signal.hpp>
 
 struct KChangeSignal::KSignal {
@@ -12,8 +10,8 @@ KChangeSignal::KChangeSignal() : mpSignal(std::make_unique<KSignal>()) {}
 
 KChangeSignal::~KChangeSignal() = default;
 
-boost::signals2::connection KChangeSignal::Connect(std::function<void()> handler) {
-    return mpSignal->mSignal.connect(std::move(handler));
+boost::signals2::connection KChangeSignal::Connect(const std::function<void()>& handler) {
+    return mpSignal->mSignal.connect(handler);
 }
 
 void KChangeSignal::Fire() const {

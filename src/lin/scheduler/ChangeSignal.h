@@ -15,7 +15,7 @@ public:
     KChangeSignal& operator=(const KChangeSignal&) = delete;
     ~KChangeSignal();
 
-    boost::signals2::connection Connect(std::function<void()> handler);
+    boost::signals2::connection Connect(const std::function<void()>& handler);
 
     /// Calls the handlers on this thread, in the order of their connection.
     void Fire() const;

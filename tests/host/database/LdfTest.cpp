@@ -74,6 +74,29 @@ TEST(Ldf, Lin13TakesLengthsFromIdentifiersAndNadsFromDiagnosticAddresses) {
     EXPECT_EQ(pBus->GetSlaveNodes().Find("RainSensor")->GetNAD(), 0x12);
 }
 
+TEST(Ldf, EveryProtocolTextHasItsBaseVersion) {
+    using enum LINBaseProtocolVersion;
+    for (const auto& [protocol, base] : {std::pair{"1.3", k1_3},
+                                         {"2.0", k2_0},
+                                         {"2.1", k2_1},
+                                         {"2.2", k2_2},
+                                         {"ISO17987:2015", k2_3},
+                                         {"ISO17987:2023", k2_3},
+                                         {"J2602_1_1.0", k2_0},
+                                         {"J2602_1_2.0", k2_0}}) {
+        SCOPED_TRACE(protocol);
+        const auto pBus = ParseClean(fmt::format(
+            "LIN_description_file; LIN_protocol_version = \"{0}\"; LIN_speed = 19.2 kbps;"
+            "Nodes {{ Master: M, 5 ms, 0.1 ms; Slaves: A, B; }} Node_attributes {{ A {{ LIN_protocol = \"{0}\"; }} }}",
+            protocol));
+        EXPECT_EQ(pBus->GetBaseProtocolVersion(), base);
+        for (const ILINSlaveNode* pSlave : pBus->GetSlaveNodes()) {
+            EXPECT_EQ(pSlave->GetProtocolVersionString(), protocol);
+            EXPECT_EQ(pSlave->GetBaseProtocolVersion(), base);
+        }
+    }
+}
+
 TEST(Ldf, ChecksumIsClassicForDiagnosticsAndWhereALin1NodeTakesPart) {
     const auto pBus = ParseClean(kLdfHead + R"(
         Signals { FromOld: 1, 0, B, M; }

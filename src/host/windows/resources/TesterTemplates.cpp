@@ -13,6 +13,7 @@ using namespace NTesterControl;
 constexpr int kNumberWidth = 8;
 constexpr int kByteWidth = 5;
 constexpr int kPathWidth = 32;
+constexpr int kNcfPathWidth = 20;
 constexpr int kIdentificationWidth = 26;
 constexpr int kResetLabelWidth = 21;
 
@@ -23,10 +24,10 @@ KTemplate Page() {
     const KField slave = Grid({
         Row({Label("LIN &network:"), DropDown(kNetwork).Grows()}),
         Row({Label("Described by:"), RadioButton(kUseLdf, "the network's &LIN description (LDF)")}),
-        Row({noLabel, RadioButton(kUseNcf, "a node capability &file (NCF)")}),
-        Row({noLabel, Row({Edit(kNcfPath).Width(kPathWidth).Grows().ReadOnly(), Button(kBrowseNcf, "&Browse..."),
-                           Button(kEditNcf, "")})
-                          .Indented()}),
+        // The file beside its button, where it leaves no gap while the network's description is used.
+        Row({noLabel, Row({RadioButton(kUseNcf, "a node capability &file (NCF)"),
+                           Edit(kNcfPath).Width(kNcfPathWidth).Grows().ReadOnly(), Button(kBrowseNcf, "&Browse..."),
+                           Button(kEditNcf, "")})}),
         Row({Label("&Slave node:"), DropDown(kSlaveNode).Grows()}),
         Row({Label("Protocol:"), Value(kProtocol)}),
         Row({noLabel, CheckBox(kUseIso17987, "Use the test cases of IS&O 17987")

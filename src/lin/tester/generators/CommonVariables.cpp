@@ -96,8 +96,11 @@ bool KXmlTestSpecificationGeneratorBase::WriteNeutralMasterRequestNADVariable() 
     if (!mServicesFile.ReadNeutralMasterRequestNAD(nad)) {
         mpTestModuleSettings->SetServicesFileStatus(KServicesFileStatus::kMissingOrIncomplete);
     }
+    if (!mServicesFile.HasPath()) {
+        return false;
+    }
     mWriter.WriteVariable("Neutral_MasterRequest_NAD", "int", "0xFF", nad);
-    return mServicesFile.HasPath();
+    return true;
 }
 
 }  // namespace SlaveConformanceTester

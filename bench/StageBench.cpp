@@ -1,0 +1,152 @@
+// What one event costs in each stage of its way: read from a log line, dispatched, its checksum computed, counted by
+// the statistics and written as a log line. The statistics run with one busy channel and with 64, and count what they
+// allocate.
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "AllocationCount.h"
+#include "host/base/Application.h"
+#include "host/base/ControlCallbacks.h"
+#include "host/base/LINCallbacks.h"
+#include "host/log/LogLine.h"
+#include "host/measurement/Measurement.h"
+#include "host/setup/Networks.h"
+#include "host/statistics/StatisticsNode.h"
+#include "lin/channel/BitTimes.h"
+#include "lin/event/LinEvents.h"
+#include "lin/module/Entry.h"
+#include "linhost/ChannelStartup.h"
+#include "linhost/LogImporter.h"
+
+namespace {
+
+constexpr KChannel kBusyChannels = 64;
+constexpr std::int64_t kFrameSpacingNs = 5'000'000;
+
+/// A frame of the door's network as the simulated bus logs it.
+constexpr char kFrameLine[] =
+    "   0.214349958 Li 20              Rx     4 c8 2c 7d 3f              checksum = 2e   header time =  34, "
+    "full time =  84  SOF = 0.210000000  BR = 19200  break = 677083 52083    EOH = 0.211745791   EOB = 0.212266624 "
+    "0.212787458 0.213308291 0.213829124   sim = 0    EOF = 0.214349958  RBR = 19200  HBR = 19200.000000  HSO = 26042 "
+    "    RSO = 26042     CSM = enhanced";
+
+class KDiscard final : public IEventDispatcher {
+public:
+    bool MainDispatcher(KGeneralEvent& event) override {
+        benchmark::DoNotOptimize(&event);
+        return true;
+    }
+};
+
+KILinMessage MakeDoorFrame(KChannel channel, std::int64_t startNs) {
+    KILinMessage record;
+    record.mChannel = channel;
+    record.mId = 0x20;
+    record.mDlc = 4;
+    const std::array<std::uint8_t, 4> data{0xC8, 0x2C, 0x7D, 0x3F};
+    std::memcpy(record.mData.data(), data.data(), data.size());
+    record.mStartOfFrame = startNs;
+    record.mTimeStamp = startNs + LINBits2TimeAnlyzNS(channel, 84);
+    return record;
+}
+
+void ReadLine(benchmark::State& state) {
+    KDiscard discard;
+    KLogImporter importer(discard);
+    const KLineReader::KLine line{kFrameLine, false, true};
+    for (auto _ : state) {
+        importer.Import(line);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Dispatch(benchmark::State& state) {
+    KNodeChain chain;
+    KMeasurement measurement(KMeasurementMode::kOffline, chain);
+    measurement.Start();
+    std::int64_t time = 0;
+    for (auto _ : state) {
+        KILinMessage record = MakeDoorFrame(1, time += kFrameSpacingNs);
+        KLinMessage frame(&record, nullptr);
+        measurement.Feed(frame);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Checksum(benchmark::State& state) {
+    KILinMessage record = MakeDoorFrame(1, 0);
+    KLinMessage frame(&record, nullptr);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(frame.GetChecksum());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void WriteLogLine(benchmark::State& state) {
+    KILinMessage record = MakeDoorFrame(1, kFrameSpacingNs);
+    KLinMessage frame(&record, nullptr);
+    KLogLine line{};
+    for (auto _ : state) {
+        frame.CoerceToString(line, KLogFormat{}, record.mTimeStamp);
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// The channels take turns, each one frame every 5 ms, so that every channel is busy all the time.
+void CountStatistics(benchmark::State& state) {
+    const auto channels = static_cast<KChannel>(state.range(0));
+    KNodeChain chain;
+    chain.Emplace<KStatisticsNode>(TQModules::GetLINCallbacks()->GetStatisticsManager());
+    KMeasurement measurement(KMeasurementMode::kOffline, chain);
+    measurement.Start();
+    std::int64_t time = 0;
+    KChannel channel = 0;
+    const auto feed = [&] {
+        channel = channel % channels + 1;
+        time += kFrameSpacingNs / channels;
+        KILinMessage record = MakeDoorFrame(channel, time);
+        KLinMessage frame(&record, nullptr);
+        measurement.Feed(frame);
+    };
+    // Every channel's tables are made before the count starts.
+    for (int warmUp = 0; warmUp < 4 * channels; ++warmUp) {
+        feed();
+    }
+    const std::size_t allocationsBefore = GetAllocationCount();
+    for (auto _ : state) {
+        feed();
+    }
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(GetAllocationCount() - allocationsBefore),
+                                                       benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(ReadLine);
+BENCHMARK(Dispatch);
+BENCHMARK(Checksum);
+BENCHMARK(WriteLogLine);
+BENCHMARK(CountStatistics)->Arg(1)->Arg(kBusyChannels);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    KApplication application(NPathUtils::KPath(LIN_BINARY_DIR "/share/lin/linhost.ini"));
+    if (!application.Attach(kLinModule)) {
+        return 1;
+    }
+    TQModules::GetControlCallbacks().InitializeLinDll();
+    for (KChannel channel = 1; channel <= kBusyChannels; ++channel) {
+        AttachNetwork(channel, NPathUtils::KPath(LIN_SOURCE_DIR "/examples/door.ldf"));
+    }
+    PrepareLinChannels();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
