@@ -10,8 +10,8 @@
 
 class ILINInteractiveSchedulerInstanceManager;
 class IConfigEventFactory;
-class KConfigBusEvent;
 class ILinProtocolVersionManager;
+class KConfigBusEvent;
 class KGeneralEvent;
 class KILinDbAbstraction;
 class KNodeConfDlg;
