@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lin/event/LinBusEvents.h"
@@ -87,6 +88,15 @@ public:
     static const TarnLib::ILINSlaveNode* FindNodeByInitialNAD(const TarnLib::ILINBus* pBus, std::uint8_t nad);
 
     // Trace
+    // The node texts of diagnostic frames. Each takes a null bus and then answers empty, or the neutral value.
+    /// 0x7F is "Broadcast" where `isBroadcast` is set, else "Wildcard"; an unknown NAD is "Unknown node".
+    static std::string NADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, bool isBroadcast);
+    static std::string InitialNADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad);
+    /// The protocol of the node with that configured NAD; 2.2 where there is none.
+    static TarnLib::LINBaseProtocolVersion NADToNodeProtocolVersion(const TarnLib::ILINBus* pBus, std::uint8_t nad);
+    /// The configurable frame of the node that the message id (or the position) names.
+    static std::string MessageIdToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, std::uint16_t messageId);
+    static std::string PositionIndexToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, int position);
 
     // Log
     /// Both are truncated. The header goes by its measured rate, the whole frame by the channel's.
