@@ -81,6 +81,40 @@ public:
     /// The meaning of an identifier of the read-by-identifier service for the channel and the addressed node.
     std::string ReadByIdIdentifierToString(std::uint8_t identifier) const;
 
+    /// The name with what the frame is for.
+    std::string GetNameAsString() const;
+    std::string GetEventTypeAsString() const;
+    /// The flag of the capture filter that governs the frame.
+    int GetFilterFlag() const;
+
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int GetSingleLineValue(KTraceCell& /*value*/) const override { return 0; }
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    int ColumnSupportsByteColoring(KTraceControlColumn column) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
+    int GetSymbolicEvent(KSymbolListItem& item) const override;
+    int GetSymbolicSignal(int index, KTraceControlSignalSortCriteria criteria, KSymbolListItem& item) const override;
+
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    int HasSublines(int level) const override;
+    int GetSublineCount(int level) const override;
+    KTraceControlSublineLayoutIdentifier SublineGetLayout(const KTraceControlSublineInformation& info) const override;
+    int SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
+                       KTraceViewLineItem& item) const override;
+    int SublineHasSublines(const KTraceControlSublineInformation& /*info*/) const override { return 0; }
+    int SublineGetSublineCount(const KTraceControlSublineInformation& /*info*/) const override { return 0; }
+    int SublineGetName(const KTraceControlSublineInformation& /*info*/, std::string& /*name*/) const override {
+        return 0;
+    }
+    int SublineGetPhysicalValue(const KTraceControlSublineInformation& /*info*/, double& /*value*/) const override {
+        return 0;
+    }
+    int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
+                                       KTraceControlSignalSortCriteria criteria,
+                                       KTraceDataHighlighting& highlighting) const override;
+
     // Log
     // The head of the line: channel, identifier or name, direction, DLC. No line cuts a name as the last one does.
     static constexpr char sHexFormatString[] = "%s %-12.1x    %s     %d";
