@@ -5,6 +5,37 @@
 #include <fmt/format.h>
 
 namespace NTraceLineDatabaseUtility {
+namespace {
+
+constexpr unsigned kByteBits = 8;
+
+/// Most significant first, which for an array is the order on the bus.
+std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
+    std::vector<std::uint8_t> bytes;
+    for (unsigned shift = 0; shift < signal.GetBitLength(); shift += kByteBits) {
+        bytes.push_back(static_cast<std::uint8_t>(raw >> shift));
+    }
+    return bytes;
+}
+
+void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t raw) {
+    if (signal.IsByteArray()) {
+        cell.SetByteArray(ArrayBytes(signal, raw));
+    } else if (raw <= UINT32_MAX) {
+        cell.SetUInt32(static_cast<std::uint32_t>(raw));
+    } else {
+        cell.SetText(fmt::format("0x{:X}", raw));
+    }
+}
+
+std::optional<std::size_t> IndexOf(const KTraceSublineIdentifier& identifier) {
+    if (identifier.empty() || identifier.front() < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(identifier.front());
+}
+
+}  // namespace
 
 std::string KDecodedSignal::GetValueText() const {
     if (!mValue) {
@@ -20,8 +51,7 @@ std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFram
                                                             KTraceControlSignalSortCriteria criteria) {
     const auto& mapped = frame.GetMappedSignals();
     std::vector<const TarnLib::IMappedSignal*> signals(mapped.begin(), mapped.end());
-    // Stable, so that equal keys keep the database's order.
-    if (criteria == KTraceControlSignalSortCriteria::kByStartBit) {
+    if (criteria == KTraceControlSignalSortCriteria::kByPosition) {
         std::ranges::stable_sort(signals, {}, &TarnLib::IMappedSignal::GetBitOffset);
     } else if (criteria == KTraceControlSignalSortCriteria::kByName) {
         std::ranges::stable_sort(signals, {}, &TarnLib::IMappedSignal::GetName);
@@ -50,20 +80,50 @@ std::string FormatPhysicalValue(double value, const std::string& unit) {
     return text;
 }
 
-std::vector<std::size_t> GetSignalBytes(const TarnLib::IFrameOrPDU& frame, std::size_t index,
-                                        KTraceControlSignalSortCriteria criteria) {
-    constexpr unsigned kByteBits = 8;
+int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn column, KTraceViewLineItem& item,
+               const TarnLib::IFrameOrPDU& frame, std::span<const std::uint8_t> data, std::size_t byteCount) {
+    const auto index = IndexOf(info.mSublineIdentifier);
+    const auto decoded = index ? DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount) : std::nullopt;
+    if (!decoded) {
+        return 0;
+    }
+    switch (column) {
+        case KTraceSublineColumn::kName:
+            item.mCell.SetText(decoded->GetName());
+            return 1;
+        case KTraceSublineColumn::kValue:
+            if (const std::string text = decoded->GetValueText(); !text.empty()) {
+                item.mCell.SetText(text);
+                return 1;
+            }
+            [[fallthrough]];
+        case KTraceSublineColumn::kRawValue:
+            if (!decoded->mValue) {
+                return 0;
+            }
+            WriteRaw(item.mCell, decoded->mpSignal->GetSignal(), decoded->mValue->mRaw);
+            return 1;
+    }
+    return 0;
+}
+
+int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
+                                   KTraceControlSignalSortCriteria criteria, const TarnLib::IFrameOrPDU& frame,
+                                   std::size_t byteCount, KTraceDataHighlighting& highlighting) {
     const auto signals = GetSortedSignals(frame, criteria);
-    if (index >= signals.size()) {
-        return {};
+    int added = 0;
+    for (const KTraceSublineIdentifier& identifier : sublines) {
+        const auto index = IndexOf(identifier);
+        if (!index || *index >= signals.size()) {
+            continue;
+        }
+        const TarnLib::IMappedSignal& signal = *signals[*index];
+        if (signal.GetBitOffset() + signal.GetBitLength() <= byteCount * kByteBits) {
+            highlighting.push_back({signal.GetBitOffset(), signal.GetBitLength()});
+            added = 1;
+        }
     }
-    const TarnLib::IMappedSignal& signal = *signals[index];
-    std::vector<std::size_t> bytes;
-    const unsigned last = signal.GetBitOffset() + signal.GetBitLength() - 1;
-    for (unsigned byte = signal.GetBitOffset() / kByteBits; byte <= last / kByteBits; ++byte) {
-        bytes.push_back(byte);
-    }
-    return bytes;
+    return added;
 }
 
 }  // namespace NTraceLineDatabaseUtility

@@ -8,13 +8,7 @@
 #include <vector>
 
 #include "host/database/Frame.h"
-
-/// The order in which a frame's signals become its sub-lines.
-enum class KTraceControlSignalSortCriteria : std::uint8_t {
-    kAsDescribed = 0,  ///< As the database lists them.
-    kByStartBit = 1,
-    kByName = 2,
-};
+#include "host/trace/TraceLine.h"
 
 namespace NTraceLineDatabaseUtility {
 
@@ -30,7 +24,7 @@ struct KDecodedSignal {
     std::string GetValueText() const;
 };
 
-/// The frame's signals in the order that `criteria` asks for.
+/// The frame's signals in the order that `criteria` asks for; equal keys keep the database's order.
 std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
                                                             KTraceControlSignalSortCriteria criteria);
 
@@ -39,11 +33,19 @@ std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, st
                                            KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,
                                            std::size_t byteCount);
 
-/// A physical value as the trace writes it, in the shortest form that reads back the same, then the unit.
+/// A physical value in the shortest form that reads back the same, then the unit.
 std::string FormatPhysicalValue(double value, const std::string& unit);
 
-/// The data bytes that signal `index` of that order occupies, counted from 0.
-std::vector<std::size_t> GetSignalBytes(const TarnLib::IFrameOrPDU& frame, std::size_t index,
-                                        KTraceControlSignalSortCriteria criteria);
+/// Fills a cell of the sub-line of signal `info.mSublineIdentifier[0]` in the order of `info.mSortCriteria`: its name,
+/// its value text (or, without one, its raw value) or its raw value. 0, with the cell untouched, for a signal or column
+/// that isn't there.
+int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn column, KTraceViewLineItem& item,
+               const TarnLib::IFrameOrPDU& frame, std::span<const std::uint8_t> data, std::size_t byteCount);
+
+/// Adds the bits of the signal of each requested sub-line that lies within the first `byteCount` bytes.
+/// 1 if it added any.
+int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
+                                   KTraceControlSignalSortCriteria criteria, const TarnLib::IFrameOrPDU& frame,
+                                   std::size_t byteCount, KTraceDataHighlighting& highlighting);
 
 }  // namespace NTraceLineDatabaseUtility

@@ -59,37 +59,3 @@ void KLinBitDisturbanceEvent::GetDetailViewContent(ITraceDetailViewContent& cont
     KLinEvent::GetDetailViewContent(content);
 }
 
-int KLinMessage::HasSublines(int level) const {
-    return KLinDatabyteTimestampEvent::HasSublines(level);
-}
-int KLinMessage::GetSublineCount(int level) const {
-    return KLinDatabyteTimestampEvent::GetSublineCount(level);
-}
-KTraceControlSublineLayoutIdentifier KLinMessage::SublineGetLayout(const KTraceControlSublineInformation& info) const {
-    return KLinDatabyteTimestampEvent::SublineGetLayout(info);
-}
-int KLinMessage::SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
-                                KTraceViewLineItem& item) const {
-    return KLinDatabyteTimestampEvent::SublineGetItem(info, column, item);
-}
-
-int KLinReceiveError::HasSublines(int level) const {
-    return KLinDatabyteTimestampEvent::HasSublines(level);
-}
-int KLinReceiveError::GetSublineCount(int level) const {
-    return KLinDatabyteTimestampEvent::GetSublineCount(level);
-}
-KTraceControlSublineLayoutIdentifier KLinReceiveError::SublineGetLayout(
-    const KTraceControlSublineInformation& info) const {
-    return KLinDatabyteTimestampEvent::SublineGetLayout(info);
-}
-int KLinReceiveError::SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
-                                     KTraceViewLineItem& item) const {
-    return KLinDatabyteTimestampEvent::SublineGetItem(info, column, item);
-}
-
-int KLinMessage::GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
-                                                KTraceControlSignalSortCriteria criteria,
-                                                KTraceDataHighlighting& highlighting) const {
-    return KLinDatabyteTimestampEvent::GetDataHighlightingInformation(sublines, criteria, highlighting);
-}
