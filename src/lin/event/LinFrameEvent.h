@@ -110,7 +110,6 @@ public:
     /// Empty for a frame that the database doesn't know.
     std::string GetPublisherAsString(std::uint8_t id, KPublisherType type, std::uint8_t nad, bool useInitialNad) const;
 
-
     // The node texts of diagnostic frames. Each takes a null bus and then answers empty, or the neutral value.
     /// 0x7F is "Broadcast" where `isBroadcast` is set, else "Wildcard"; an unknown NAD is "Unknown node".
     static std::string NADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, bool isBroadcast);
@@ -120,6 +119,8 @@ public:
     /// The configurable frame of the node that the message id (or the position) names.
     static std::string MessageIdToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, std::uint16_t messageId);
     static std::string PositionIndexToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, int position);
+    /// " \"Enhanced\"" or " \"Classic\"", as the channel's protocol and the event's checksum model have it.
+    std::string_view GetChecksumModelSuffix() const;
 
     // Log
     /// Both are truncated. The header goes by its measured rate, the whole frame by the channel's.
