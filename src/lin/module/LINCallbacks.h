@@ -53,6 +53,8 @@ public:
     ILINSleepModeObserver& GetSleepModeObserver() override;
 
     // Trace
+    ITraceLineEventSpecificDataExtender* CreateTraceExtender() override;
+    void DestroyTraceExtender(ITraceLineEventSpecificDataExtender* pExtender) override;
 
     // Interactive master
     ILinIMManager& GetIMMgr() override;
