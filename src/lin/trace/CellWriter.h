@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -65,16 +64,16 @@ struct KColumnRow {
     int (*mpFill)(const Event& event, KTraceControlLineItem& item);
 };
 
-/// Nothing when the table has no row for the column, which then goes to the base class.
-template <typename Event, std::size_t Size>
-std::optional<int> FillFromTable(const std::array<KColumnRow<Event>, Size>& rows, const Event& event,
-                                 KTraceControlColumn column, KTraceControlLineItem& item) {
+/// The answer of the table's row for the column, or else of `passOn`, which asks the base class.
+template <typename Event, std::size_t Size, typename PassOn>
+int FillFromTable(const std::array<KColumnRow<Event>, Size>& rows, const Event& event, KTraceControlColumn column,
+                  KTraceControlLineItem& item, PassOn passOn) {
     for (const KColumnRow<Event>& row : rows) {
         if (row.mColumn == column) {
             return row.mpFill(event, item);
         }
     }
-    return std::nullopt;
+    return passOn();
 }
 
 }  // namespace NLinCell

@@ -295,8 +295,8 @@ int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item
     if (column == kEventCounter) {
         return 0;
     }
-    return NLinCell::FillFromTable(kFrameColumns, *this, column, item)
-        .value_or(KLinDatabyteTimestampEvent::GetItem(column, item));
+    return NLinCell::FillFromTable(kFrameColumns, *this, column, item,
+                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 std::string KLinMessage::GetNameAsString() const {
@@ -362,6 +362,6 @@ std::string KLinMessage::GetEventTypeAsString() const {
 }
 
 int KLinCRCError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kChecksumErrorColumns, *this, column, item)
-        .value_or(KLinDatabyteTimestampEvent::GetItem(column, item));
+    return NLinCell::FillFromTable(kChecksumErrorColumns, *this, column, item,
+                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
