@@ -111,6 +111,9 @@ TEST_F(Sublines, AReceiveErrorListsTheBytesBeforeTheError) {
 
 TEST_F(Sublines, ADiagnosticFrameShowsItsDecodedFields) {
     const KLinMessage frame(MakeFrame(0x3C, {0x05, 0x06, 0xB3, 0x01, 0x02, 0xFF, 0x00, 0x7F}, kDoor));
+    KTraceControlLineItem name;
+    ASSERT_EQ(frame.GetItem(KTraceControlColumn::kName, name), 1);
+    EXPECT_EQ(name.mCell.ToString(), R"(MasterReq ("Cond-change-NAD"))");
     EXPECT_EQ(frame.HasSublines(0), 1);
     ASSERT_EQ(frame.GetSublineCount(0), 8);
     EXPECT_EQ(Cell(frame, 7, KTraceSublineColumn::kName), "New NAD");
