@@ -214,6 +214,9 @@ KTraceControlSublineLayoutIdentifier KLinReceiveError::SublineGetLayout(
 int KLinReceiveError::SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
                                      KTraceViewLineItem& item) const {
     const int index = SublineIndex(info);
+    if (index < 0) {
+        return 0;
+    }
     switch (column) {
         case KTraceSublineColumn::kName:
             // Without a known DLC no byte can be told for the checksum.
@@ -221,7 +224,7 @@ int KLinReceiveError::SublineGetItem(const KTraceControlSublineInformation& info
             return 1;
         case KTraceSublineColumn::kRawValue: {
             const auto bytes = GetRecord().GetValidBytes();
-            item.mCell.SetByte(index >= 0 && index < std::ssize(bytes) ? bytes[static_cast<std::size_t>(index)] : 0);
+            item.mCell.SetByte(index < std::ssize(bytes) ? bytes[static_cast<std::size_t>(index)] : 0);
             return 1;
         }
         case KTraceSublineColumn::kValue:
