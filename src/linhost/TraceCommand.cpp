@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -92,12 +93,11 @@ constexpr std::array kFilterNames{
 
 /// So many lines at most wait for the event that completes them; beyond that the oldest goes out as it is.
 constexpr std::size_t kMaxHeldLines = 4096;
-/// The first lines set the widths of the columns; a longer cell later widens its column from then on.
+/// The first lines set the widths of the columns.
 constexpr std::size_t kLinesForWidths = 256;
+/// Where the first lines have a longer cell, it sticks out of its column: a few long texts shouldn't spread the table.
+constexpr std::size_t kMaxFirstWidth = 40;
 constexpr std::size_t kOutputChunk = 1 << 16;
-
-/// Standard output went away: the reader has all it wanted.
-struct KOutputClosed {};
 
 /// Gathers what the trace shows of an event in its detail view.
 class KDetailView final : public ITraceDetailViewContent {
@@ -200,9 +200,11 @@ public:
         bool mIsColoured = false;
     };
 
-    explicit KTracePrinter(KOptions options)
+    /// `onClosed` is called when standard output goes away: the reader has all it wanted.
+    KTracePrinter(KOptions options, std::function<void()> onClosed)
         : KRNFinalbox(0, {}),
           mOptions(std::move(options)),
+          mOnClosed(std::move(onClosed)),
           mWindow(KTraceWindowMode::kScrolling, kMaxHeldLines + 1),
           mWaitsForNextEvent(std::ranges::any_of(mOptions.mColumns, [](const KColumnName* pName) {
               return std::ranges::find(kColumnsOfNextEvent, pName->mColumn) != kColumnsOfNextEvent.end();
@@ -292,7 +294,7 @@ private:
         for (const KTraceWindow::KLine& line : mWindow.GetLines()) {
             for (std::size_t index = 0; index < mWidths.size(); ++index) {
                 const std::size_t width = mWindow.GetCell(line, mOptions.mColumns[index]->mColumn).ToString().size();
-                mWidths[index] = std::max(mWidths[index], width);
+                mWidths[index] = std::max(mWidths[index], std::min(width, kMaxFirstWidth));
             }
         }
         mHasWidths = true;
@@ -313,9 +315,8 @@ private:
             if (index != 0) {
                 out += "  ";
             }
-            mWidths[index] = std::max(mWidths[index], cells[index].size());
             out += cells[index];
-            if (index + 1 < cells.size()) {
+            if (index + 1 < cells.size() && cells[index].size() < mWidths[index]) {
                 out.append(mWidths[index] - cells[index].size(), ' ');
             }
         }
@@ -419,19 +420,23 @@ private:
     }
 
     void Flush() {
-        if (mOutput.empty()) {
+        if (mIsClosed || mOutput.empty()) {
+            mOutput.clear();
             return;
         }
         if (std::fwrite(mOutput.data(), 1, mOutput.size(), stdout) != mOutput.size() || std::fflush(stdout) != 0) {
-            if (errno == EPIPE) {
-                throw KOutputClosed();
+            if (errno != EPIPE) {
+                throw KFailure("standard output: " + std::generic_category().message(errno));
             }
-            throw KFailure("standard output: " + std::generic_category().message(errno));
+            mIsClosed = true;
+            mOnClosed();
         }
         mOutput.clear();
     }
 
     KOptions mOptions;
+    std::function<void()> mOnClosed;
+    bool mIsClosed = false;
     KTraceWindow mWindow;
     bool mWaitsForNextEvent;
     std::vector<std::size_t> mWidths;
@@ -496,14 +501,10 @@ public:
         }
         // A reader that has seen enough may close the pipe; the write then fails and the job ends.
         std::signal(SIGPIPE, SIG_IGN);
-        auto& printer = replay.GetChain().Emplace<KTracePrinter>(std::move(options));
-        try {
-            const KExitStatus status = replay.Run();
-            printer.Finish();
-            return status;
-        } catch (const KOutputClosed&) {
-            return KExitStatus::kSuccess;
-        }
+        auto& printer = replay.GetChain().Emplace<KTracePrinter>(std::move(options), [&replay] { replay.Stop(); });
+        const KExitStatus status = replay.Run();
+        printer.Finish();
+        return status;
     }
 
 private:

@@ -26,13 +26,13 @@ int KLinTPEventBase::GetItem(KTraceControlColumn column, KTraceControlLineItem& 
         case kIdentifier:
             return NLinCell::Unsigned(item.mCell, IsRequest() ? kLinMasterRequestId : kLinSlaveResponseId);
         case kDlc:
-            return NLinCell::Unsigned(item.mCell, static_cast<std::uint32_t>(message.mLength));
+            return NLinCell::Plain(item.mCell, static_cast<std::uint32_t>(message.mLength));
         case kData:
             return NLinCell::Bytes(item.mCell, message.GetPayload());
         case kSource:
-            return IsRequest() ? NLinCell::Text(item.mCell, kMaster) : NLinCell::Unsigned(item.mCell, GetNAD());
+            return IsRequest() ? NLinCell::Text(item.mCell, kMaster) : NLinCell::Byte(item.mCell, GetNAD());
         case kDestination:
-            return IsRequest() ? NLinCell::Unsigned(item.mCell, GetNAD()) : NLinCell::Text(item.mCell, kMaster);
+            return IsRequest() ? NLinCell::Byte(item.mCell, GetNAD()) : NLinCell::Text(item.mCell, kMaster);
         case kBus:
             // A bus name that the trace has already put in stays.
             return std::holds_alternative<std::string>(item.mCell.GetValue()) ? 1
