@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/base/Types.h"
+
+namespace NLinTrace {
+
+/// To two decimals, halves away from 0.
+double RoundToHundredths(double value);
+
+/// The name that a master request or a slave response has without a database, or empty.
+std::string_view NameWithoutDatabase(KChannel channel, std::uint8_t id);
+
+}  // namespace NLinTrace

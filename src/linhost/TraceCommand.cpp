@@ -1,0 +1,545 @@
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "host/base/GlobalParameters.h"
+#include "host/base/WindowsCallbacks.h"
+#include "host/trace/CaptureFilter.h"
+#include "host/trace/DetailView.h"
+#include "host/trace/TraceWindow.h"
+#include "lin/event/LinTPEvent.h"
+#include "lin/trace/LINTraceEventFilter.h"
+#include "linhost/Commands.h"
+#include "linhost/Replay.h"
+#include "linhost/Terminal.h"
+
+namespace {
+
+using enum KTraceControlColumn;
+
+/// A column as the user names it.
+struct KColumnName {
+    std::string_view mName;
+    KTraceControlColumn mColumn;
+    std::string_view mHeader;
+};
+
+constexpr std::array kColumnNames{
+    KColumnName{"time", kTime, "Time"},
+    KColumnName{"channel", kChannel, "Chn"},
+    KColumnName{"id", kIdentifier, "ID"},
+    KColumnName{"name", kName, "Name"},
+    KColumnName{"id-name", kIdentifierShowingName, "ID or name"},
+    KColumnName{"type", kEventType, "Event type"},
+    KColumnName{"dir", kDirection, "Dir"},
+    KColumnName{"dlc", kDlc, "DLC"},
+    KColumnName{"data", kData, "Data"},
+    KColumnName{"data2", kDataSecondForm, "Data bytes"},
+    KColumnName{"checksum", kChecksum, "Checksum"},
+    KColumnName{"sender", kSender, "Sender"},
+    KColumnName{"source", kSource, "Source"},
+    KColumnName{"destination", kDestination, "Destination"},
+    KColumnName{"duration", kFrameDuration, "Frame duration"},
+    KColumnName{"slave", kStateMachineId, "Slave"},
+    KColumnName{"state", kStateMachineState, "State"},
+    KColumnName{"byte1", kEventByte1, "Byte 1"},
+    KColumnName{"byte2", kEventByte2, "Byte 2"},
+    KColumnName{"header-duration", kHeaderDuration, "Header duration"},
+    KColumnName{"break", kSyncBreak, "Sync break"},
+    KColumnName{"delimiter", kSyncDelimiter, "Sync delimiter"},
+    KColumnName{"response-duration", kResponseDuration, "Response duration"},
+    KColumnName{"response-space", kResponseSpace, "Response space"},
+    KColumnName{"bus", kBus, "Bus"},
+    KColumnName{"network", kDatabaseNetwork, "Network"},
+    KColumnName{"start", kStartOfFrame, "Start of frame"},
+    KColumnName{"header-tolerance", kHeaderTolerance, "Header tolerance"},
+    KColumnName{"response-tolerance", kResponseTolerance, "Response tolerance"},
+    KColumnName{"interbyte", kResponseInterbyteSpaces, "Inter-byte spaces"},
+    KColumnName{"baudrate", kBaudrate, "Baud rate"},
+    KColumnName{"response-baudrate", kResponseBaudrate, "Response baud rate"},
+    KColumnName{"header-bytes", kHeaderBytes, "Header bytes"},
+    KColumnName{"frame-bytes", kDataAndChecksumBytes, "Data and checksum"},
+    KColumnName{"header-space", kHeaderInterbyteSpace, "Header inter-byte space"},
+    KColumnName{"slot-delay", kSlotDelay, "Slot delay"},
+    KColumnName{"interframe", kInterframeSpace, "Interframe space"},
+    KColumnName{"bus-idle", kBusIdle, "Bus idle"},
+};
+
+constexpr std::array<std::string_view, 10> kDefaultColumns{"time", "channel", "id",   "name",     "type",
+                                                           "dir",  "dlc",     "data", "checksum", "sender"};
+
+/// The columns that are known only once the next event of the line's channel has come.
+constexpr std::array kColumnsOfNextEvent{kSlotDelay, kInterframeSpace};
+
+/// The switches of the LIN capture filter, by the number of each.
+struct KFilterName {
+    std::string_view mName;
+    KLINTraceEventFilter::EFilterFlags mFlag;
+    std::string_view mMeaning;
+};
+
+constexpr std::array kFilterNames{
+    KFilterName{"frames", KLINTraceEventFilter::kFrames, "frames"},
+    KFilterName{"errors", KLINTraceEventFilter::kErrors, "errors of frames and of the bus"},
+    KFilterName{"sleep", KLINTraceEventFilter::kSleepAndWakeup, "go-to-sleep commands and wake-ups"},
+    KFilterName{"states", KLINTraceEventFilter::kStateEvents, "sleep-mode and schedule changes, timeouts"},
+};
+
+/// So many lines at most wait for the event that completes them; beyond that the oldest goes out as it is.
+constexpr std::size_t kMaxHeldLines = 4096;
+/// The first lines set the widths of the columns.
+constexpr std::size_t kLinesForWidths = 256;
+/// Where the first lines have a longer cell, it sticks out of its column: a few long texts shouldn't spread the table.
+constexpr std::size_t kMaxFirstWidth = 40;
+constexpr std::size_t kOutputChunk = 1 << 16;
+
+/// Gathers what the trace shows of an event in its detail view.
+class KDetailView final : public ITraceDetailViewContent {
+public:
+    struct KRow final : ITraceDetailViewRow {
+        explicit KRow(std::string_view label) : mLabel(label) {}
+        void SetValueText(std::string_view text) override { mCell.SetText(text); }
+        KTraceCell& GetValueCell() override { return mCell; }
+
+        std::string mLabel;
+        KTraceCell mCell;
+    };
+    struct KGroup final : ITraceDetailViewGroup {
+        explicit KGroup(std::string_view title) : mTitle(title) {}
+        ITraceDetailViewRow& AddRow(std::string_view label) override { return mRows.emplace_back(label); }
+
+        std::string mTitle;
+        std::deque<KRow> mRows;
+    };
+
+    ITraceDetailViewGroup& AddGroup(std::string_view title, std::string_view /*description*/, int /*flag*/) override {
+        return mGroups.emplace_back(title);
+    }
+
+    const std::deque<KGroup>& GetGroups() const { return mGroups; }
+
+private:
+    std::deque<KGroup> mGroups;
+};
+
+/// One sub-line: its name, its value in words and its raw value.
+struct KSubline {
+    std::string mName;
+    std::string mValue;
+    std::string mRaw;
+};
+
+std::vector<KSubline> GetSublines(const KGeneralEvent& event) {
+    std::vector<KSubline> sublines;
+    if (event.HasSublines(0) == 0) {
+        return sublines;
+    }
+    const int count = event.GetSublineCount(0);
+    for (int index = 0; index < count; ++index) {
+        KTraceControlSublineInformation info{{index}, KTraceControlSignalSortCriteria::kUnsorted};
+        const auto cellOf = [&](KTraceSublineColumn column) {
+            KTraceViewLineItem item;
+            event.SublineGetItem(info, column, item);
+            return item.mCell.ToString();
+        };
+        KSubline subline{cellOf(KTraceSublineColumn::kName), cellOf(KTraceSublineColumn::kValue),
+                         cellOf(KTraceSublineColumn::kRawValue)};
+        if (!subline.mName.empty() || !subline.mValue.empty() || !subline.mRaw.empty()) {
+            sublines.push_back(std::move(subline));
+        }
+    }
+    return sublines;
+}
+
+/// The nearest of the terminal's eight colours; nothing for black and white, which the terminal has already.
+std::string_view TerminalColour(const KTraceControlLineDisplayAttributes& attributes) {
+    if (!attributes.mTextColor) {
+        return {};
+    }
+    const KColorRef colour = *attributes.mTextColor;
+    const unsigned code = ((colour & 0xFF) >= 0x80 ? 1U : 0U) | ((colour >> 8 & 0xFF) >= 0x80 ? 2U : 0U) |
+                          ((colour >> 16 & 0xFF) >= 0x80 ? 4U : 0U);
+    constexpr std::array<std::string_view, 8> kCodes{
+        "", "\033[31m", "\033[32m", "\033[33m", "\033[34m", "\033[35m", "\033[36m", "",
+    };
+    return kCodes[code];
+}
+
+/// Quoted where the text would otherwise break the row.
+void AppendCsvField(std::string& row, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos &&
+        (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+        row += text;
+        return;
+    }
+    row += '"';
+    for (const char character : text) {
+        if (character == '"') {
+            row += '"';
+        }
+        row += character;
+    }
+    row += '"';
+}
+
+/// Prints the lines of a trace window as a table, or as comma-separated values.
+class KTracePrinter final : public KRNFinalbox {
+public:
+    struct KOptions {
+        std::vector<const KColumnName*> mColumns;
+        bool mIsExpanded = false;
+        bool mHasDetails = false;
+        bool mHasTransport = false;
+        bool mIsCsv = false;
+        bool mIsColoured = false;
+    };
+
+    /// `onClosed` is called when standard output goes away: the reader has all it wanted.
+    KTracePrinter(KOptions options, std::function<void()> onClosed)
+        : KRNFinalbox(0, {}),
+          mOptions(std::move(options)),
+          mOnClosed(std::move(onClosed)),
+          mWindow(KTraceWindowMode::kScrolling, kMaxHeldLines + 1),
+          mWaitsForNextEvent(std::ranges::any_of(mOptions.mColumns, [](const KColumnName* pName) {
+              return std::ranges::find(kColumnsOfNextEvent, pName->mColumn) != kColumnsOfNextEvent.end();
+          })) {
+        for (const KColumnName* pName : mOptions.mColumns) {
+            mWidths.push_back(pName->mHeader.size());
+        }
+        if (mOptions.mIsCsv) {
+            PrintCsvHeader();
+        }
+    }
+
+    bool MainDispatcher(KGeneralEvent& event) override {
+        switch (event.GetType()) {
+            case KEventType::kMeasurementStart:
+                mWindow.Clear();
+                return true;
+            case KEventType::kMeasurementStop:
+                Finish();
+                return true;
+            case KEventType::kLinTransportMessage:
+                if (mOptions.mHasTransport) {
+                    mWindow.AddWithoutFilters(event);
+                }
+                break;
+            default:
+                mWindow.Add(event);
+                break;
+        }
+        PrintReadyLines();
+        return true;
+    }
+
+    /// Prints what is still held back, and all that waits in the buffer.
+    void Finish() {
+        while (!mWindow.GetLines().empty()) {
+            PrintFront();
+        }
+        Flush();
+    }
+
+private:
+    void PrintReadyLines() {
+        const std::size_t held = mWindow.GetLines().size();
+        if (!mHasWidths && !mOptions.mIsCsv && held < kLinesForWidths) {
+            return;
+        }
+        while (!mWindow.GetLines().empty() &&
+               (!mWaitsForNextEvent || KTraceWindow::IsComplete(mWindow.GetLines().front()) ||
+                mWindow.GetLines().size() > kMaxHeldLines)) {
+            PrintFront();
+        }
+        if (mOutput.size() >= kOutputChunk) {
+            Flush();
+        }
+    }
+
+    void PrintFront() {
+        if (!mHasWidths) {
+            SetWidths();
+        }
+        const KTraceWindow::KLine& line = mWindow.GetLines().front();
+        std::vector<std::string> cells;
+        cells.reserve(mOptions.mColumns.size());
+        for (const KColumnName* pName : mOptions.mColumns) {
+            cells.push_back(mWindow.GetCell(line, pName->mColumn).ToString());
+        }
+        const std::vector<KSubline> sublines =
+            mOptions.mIsExpanded ? GetSublines(*line.mEvent) : std::vector<KSubline>();
+        KDetailView details;
+        if (mOptions.mHasDetails) {
+            line.mEvent->GetDetailViewContent(details);
+        }
+        if (mOptions.mIsCsv) {
+            PrintCsvLine(cells, sublines, details);
+        } else {
+            KTraceControlLineDisplayAttributes attributes;
+            line.mEvent->GetDisplayAttributes(attributes);
+            PrintTableLine(cells, mOptions.mIsColoured ? TerminalColour(attributes) : std::string_view());
+            PrintSublines(sublines);
+            PrintDetails(details);
+        }
+        mWindow.PopFront();
+    }
+
+    void SetWidths() {
+        for (const KTraceWindow::KLine& line : mWindow.GetLines()) {
+            for (std::size_t index = 0; index < mWidths.size(); ++index) {
+                const std::size_t width = mWindow.GetCell(line, mOptions.mColumns[index]->mColumn).ToString().size();
+                mWidths[index] = std::max(mWidths[index], std::min(width, kMaxFirstWidth));
+            }
+        }
+        mHasWidths = true;
+        if (!mOptions.mIsCsv) {
+            std::vector<std::string> headers;
+            for (const KColumnName* pName : mOptions.mColumns) {
+                headers.emplace_back(pName->mHeader);
+            }
+            PrintTableLine(headers, {});
+        }
+    }
+
+    void PrintTableLine(const std::vector<std::string>& cells, std::string_view colour) {
+        std::string& out = mOutput;
+        out += colour;
+        const std::size_t start = out.size();
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            if (index != 0) {
+                out += "  ";
+            }
+            out += cells[index];
+            if (index + 1 < cells.size() && cells[index].size() < mWidths[index]) {
+                out.append(mWidths[index] - cells[index].size(), ' ');
+            }
+        }
+        while (out.size() > start && out.back() == ' ') {
+            out.pop_back();
+        }
+        if (!colour.empty()) {
+            out += "\033[0m";
+        }
+        out += '\n';
+    }
+
+    void PrintSublines(const std::vector<KSubline>& sublines) {
+        std::size_t nameWidth = 0;
+        for (const KSubline& subline : sublines) {
+            nameWidth = std::max(nameWidth, subline.mName.size());
+        }
+        for (const KSubline& subline : sublines) {
+            fmt::format_to(std::back_inserter(mOutput), "    {:<{}}  {}", subline.mName, nameWidth, subline.mValue);
+            if (subline.mRaw != subline.mValue && !subline.mRaw.empty()) {
+                fmt::format_to(std::back_inserter(mOutput), "  [{}]", subline.mRaw);
+            }
+            mOutput += '\n';
+        }
+    }
+
+    void PrintDetails(const KDetailView& details) {
+        for (const KDetailView::KGroup& group : details.GetGroups()) {
+            fmt::format_to(std::back_inserter(mOutput), "    {}\n", group.mTitle);
+            for (const KDetailView::KRow& row : group.mRows) {
+                const std::string value = row.mCell.ToString();
+                fmt::format_to(std::back_inserter(mOutput), "      {}{}{}\n", row.mLabel,
+                               row.mLabel.empty() || value.empty() ? "" : " ", value);
+            }
+        }
+    }
+
+    void PrintCsvHeader() {
+        std::string row;
+        for (const KColumnName* pName : mOptions.mColumns) {
+            if (!row.empty()) {
+                row += ',';
+            }
+            row += pName->mName;
+        }
+        if (mOptions.mIsExpanded) {
+            row += ",subline,value,raw";
+        }
+        if (mOptions.mHasDetails) {
+            row += ",group,label,detail";
+        }
+        mOutput += row + '\n';
+    }
+
+    /// One row for each sub-line and each row of the detail view, else one for the line alone.
+    void PrintCsvLine(const std::vector<std::string>& cells, const std::vector<KSubline>& sublines,
+                      const KDetailView& details) {
+        const auto printRow = [&](const KSubline* pSubline, const KDetailView::KGroup* pGroup,
+                                  const KDetailView::KRow* pRow) {
+            std::string row;
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                if (index != 0) {
+                    row += ',';
+                }
+                AppendCsvField(row, cells[index]);
+            }
+            if (mOptions.mIsExpanded) {
+                for (const std::string_view field : {pSubline != nullptr ? std::string_view(pSubline->mName) : "",
+                                                     pSubline != nullptr ? std::string_view(pSubline->mValue) : "",
+                                                     pSubline != nullptr ? std::string_view(pSubline->mRaw) : ""}) {
+                    row += ',';
+                    AppendCsvField(row, field);
+                }
+            }
+            if (mOptions.mHasDetails) {
+                const std::string detail = pRow != nullptr ? pRow->mCell.ToString() : "";
+                for (const std::string_view field :
+                     {pGroup != nullptr ? std::string_view(pGroup->mTitle) : "",
+                      pRow != nullptr ? std::string_view(pRow->mLabel) : "", std::string_view(detail)}) {
+                    row += ',';
+                    AppendCsvField(row, field);
+                }
+            }
+            mOutput += row;
+            mOutput += '\n';
+        };
+        bool hasRow = false;
+        for (const KSubline& subline : sublines) {
+            printRow(&subline, nullptr, nullptr);
+            hasRow = true;
+        }
+        for (const KDetailView::KGroup& group : details.GetGroups()) {
+            for (const KDetailView::KRow& row : group.mRows) {
+                printRow(nullptr, &group, &row);
+                hasRow = true;
+            }
+        }
+        if (!hasRow) {
+            printRow(nullptr, nullptr, nullptr);
+        }
+    }
+
+    void Flush() {
+        if (mIsClosed || mOutput.empty()) {
+            mOutput.clear();
+            return;
+        }
+        if (std::fwrite(mOutput.data(), 1, mOutput.size(), stdout) != mOutput.size() || std::fflush(stdout) != 0) {
+            if (errno != EPIPE) {
+                throw KFailure("standard output: " + std::generic_category().message(errno));
+            }
+            mIsClosed = true;
+            mOnClosed();
+        }
+        mOutput.clear();
+    }
+
+    KOptions mOptions;
+    std::function<void()> mOnClosed;
+    bool mIsClosed = false;
+    KTraceWindow mWindow;
+    bool mWaitsForNextEvent;
+    std::vector<std::size_t> mWidths;
+    bool mHasWidths = false;
+    std::string mOutput;
+};
+
+std::string ListColumnNames() {
+    std::string text = "Columns (by default " + fmt::format("{}", fmt::join(kDefaultColumns, ",")) + "):\n";
+    for (const KColumnName& name : kColumnNames) {
+        fmt::format_to(std::back_inserter(text), "  {:<20}{}\n", name.mName, name.mHeader);
+    }
+    text += "\nEvents that --hide leaves out:\n";
+    for (const KFilterName& name : kFilterNames) {
+        fmt::format_to(std::back_inserter(text), "  {:<20}{}\n", name.mName, name.mMeaning);
+    }
+    return text;
+}
+
+class KTraceCommand final : public ICommand {
+public:
+    CLI::App& Describe(CLI::App& launcher) override {
+        CLI::App& command = *launcher.add_subcommand("trace", "Show the events of a text log as the trace does");
+        command.add_option("LOG", mLog, "The text log, or - for standard input")->required()->type_name("");
+        command.add_flag("--dec", mIsDecimal, "Show decimal numbers in place of hexadecimal ones");
+        command.add_option("--columns", mColumns, "The columns to show, by the names below")
+            ->delimiter(',')
+            ->type_name("A,B");
+        command.add_flag("--expand", mIsExpanded, "Show the signals or the decoded fields of each frame beneath it");
+        command.add_flag("--details", mHasDetails, "Show the detail view of each event beneath it");
+        command.add_option("--hide", mHidden, "Leave out events of these kinds, by the names below")
+            ->delimiter(',')
+            ->type_name("A,B");
+        command.add_flag("--transport", mHasTransport, "Show the diagnostic messages that the frames carry, whole");
+        command.add_flag("--csv", mIsCsv, "Comma-separated values in place of the table");
+        command.footer(ListColumnNames() +
+                       "\nSlot delays and interframe spaces wait for the next event of their channel.\n\n"
+                       "Example:\n  linhost trace examples/door.log --ldf examples/door.ldf --expand");
+        return command;
+    }
+
+    KExitStatus Run(const KCommonOptions& /*options*/) override {
+        KTracePrinter::KOptions options;
+        for (const std::string& name : mColumns.empty() ? DefaultColumns() : mColumns) {
+            const auto found = std::ranges::find(kColumnNames, name, &KColumnName::mName);
+            if (found == kColumnNames.end()) {
+                throw KUsageError(name + ": no such column; linhost trace --help lists them");
+            }
+            options.mColumns.push_back(&*found);
+        }
+        options.mIsExpanded = mIsExpanded;
+        options.mHasDetails = mHasDetails;
+        options.mHasTransport = mHasTransport;
+        options.mIsCsv = mIsCsv;
+        options.mIsColoured = !mIsCsv && UsesColour(stdout);
+        GetGlobalParametersData().mNumberBase = mIsDecimal ? KNumberBase::kDecimal : KNumberBase::kHexadecimal;
+
+        KReplay replay(mLog);
+        Hide();
+        if (IsTerminal(stdout)) {
+            replay.HideProgress();
+        }
+        // A reader that has seen enough may close the pipe; the write then fails and the job ends.
+        std::signal(SIGPIPE, SIG_IGN);
+        auto& printer = replay.GetChain().Emplace<KTracePrinter>(std::move(options), [&replay] { replay.Stop(); });
+        const KExitStatus status = replay.Run();
+        printer.Finish();
+        return status;
+    }
+
+private:
+    static std::vector<std::string> DefaultColumns() { return {kDefaultColumns.begin(), kDefaultColumns.end()}; }
+
+    /// Switches the capture filter's flags off, which the replay's configuration has made available.
+    void Hide() const {
+        if (mHidden.empty()) {
+            return;
+        }
+        ITracePredefinedCaptureFilter* pFilter =
+            TQModules::GetWindowsCallbacks().GetFilterRegistry().GetCaptureFilter(KLINTraceEventFilter::kFilterKind);
+        for (const std::string& name : mHidden) {
+            const auto found = std::ranges::find(kFilterNames, name, &KFilterName::mName);
+            if (found == kFilterNames.end()) {
+                throw KUsageError(name + ": no such kind of event; linhost trace --help lists them");
+            }
+            if (pFilter == nullptr || !pFilter->SetFilterControlElement(found->mFlag, false)) {
+                throw KFailure("The trace's LIN filter is not available.");
+            }
+        }
+    }
+
+    std::string mLog;
+    bool mIsDecimal = false;
+    std::vector<std::string> mColumns;
+    bool mIsExpanded = false;
+    bool mHasDetails = false;
+    std::vector<std::string> mHidden;
+    bool mHasTransport = false;
+    bool mIsCsv = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ICommand> MakeTraceCommand() {
+    return std::make_unique<KTraceCommand>();
+}
