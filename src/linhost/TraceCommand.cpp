@@ -55,6 +55,7 @@ constexpr std::array kColumnNames{
     KColumnName{"delimiter", kSyncDelimiter, "Sync delimiter"},
     KColumnName{"response-duration", kResponseDuration, "Response duration"},
     KColumnName{"response-space", kResponseSpace, "Response space"},
+    KColumnName{"count", kEventCounter, "Count"},
     KColumnName{"bus", kBus, "Bus"},
     KColumnName{"network", kDatabaseNetwork, "Network"},
     KColumnName{"start", kStartOfFrame, "Start of frame"},
@@ -267,11 +268,6 @@ private:
             SetWidths();
         }
         const KTraceWindow::KLine& line = mWindow.GetLines().front();
-        std::vector<std::string> cells;
-        cells.reserve(mOptions.mColumns.size());
-        for (const KColumnName* pName : mOptions.mColumns) {
-            cells.push_back(mWindow.GetCell(line, pName->mColumn).ToString());
-        }
         const std::vector<KSubline> sublines =
             mOptions.mIsExpanded ? GetSublines(*line.mEvent) : std::vector<KSubline>();
         KDetailView details;
@@ -279,22 +275,56 @@ private:
             line.mEvent->GetDetailViewContent(details);
         }
         if (mOptions.mIsCsv) {
+            std::vector<std::string> cells;
+            for (const KColumnName* pName : mOptions.mColumns) {
+                cells.push_back(mWindow.GetCell(line, pName->mColumn).ToString());
+            }
             PrintCsvLine(cells, sublines, details);
         } else {
-            KTraceControlLineDisplayAttributes attributes;
-            line.mEvent->GetDisplayAttributes(attributes);
-            PrintTableLine(cells, mOptions.mIsColoured ? TerminalColour(attributes) : std::string_view());
+            PrintTableLine(line);
             PrintSublines(sublines);
             PrintDetails(details);
         }
         mWindow.PopFront();
     }
 
+    /// Straight into the output, which is what makes the table fast.
+    void PrintTableLine(const KTraceWindow::KLine& line) {
+        std::string& out = mOutput;
+        std::string_view colour;
+        if (mOptions.mIsColoured) {
+            KTraceControlLineDisplayAttributes attributes;
+            line.mEvent->GetDisplayAttributes(attributes);
+            colour = TerminalColour(attributes);
+        }
+        out += colour;
+        const std::size_t start = out.size();
+        for (std::size_t index = 0; index < mWidths.size(); ++index) {
+            if (index != 0) {
+                out += "  ";
+            }
+            const std::size_t cellStart = out.size();
+            mWindow.AppendText(line, mOptions.mColumns[index]->mColumn, out);
+            if (const std::size_t width = out.size() - cellStart;
+                index + 1 < mWidths.size() && width < mWidths[index]) {
+                out.append(mWidths[index] - width, ' ');
+            }
+        }
+        while (out.size() > start && out.back() == ' ') {
+            out.pop_back();
+        }
+        if (!colour.empty()) {
+            out += "\033[0m";
+        }
+        out += '\n';
+    }
+
     void SetWidths() {
         for (const KTraceWindow::KLine& line : mWindow.GetLines()) {
             for (std::size_t index = 0; index < mWidths.size(); ++index) {
-                const std::size_t width = mWindow.GetCell(line, mOptions.mColumns[index]->mColumn).ToString().size();
-                mWidths[index] = std::max(mWidths[index], std::min(width, kMaxFirstWidth));
+                std::string text;
+                mWindow.AppendText(line, mOptions.mColumns[index]->mColumn, text);
+                mWidths[index] = std::max(mWidths[index], std::min(text.size(), kMaxFirstWidth));
             }
         }
         mHasWidths = true;
@@ -303,13 +333,12 @@ private:
             for (const KColumnName* pName : mOptions.mColumns) {
                 headers.emplace_back(pName->mHeader);
             }
-            PrintTableLine(headers, {});
+            PrintHeader(headers);
         }
     }
 
-    void PrintTableLine(const std::vector<std::string>& cells, std::string_view colour) {
+    void PrintHeader(const std::vector<std::string>& cells) {
         std::string& out = mOutput;
-        out += colour;
         const std::size_t start = out.size();
         for (std::size_t index = 0; index < cells.size(); ++index) {
             if (index != 0) {
@@ -322,9 +351,6 @@ private:
         }
         while (out.size() > start && out.back() == ' ') {
             out.pop_back();
-        }
-        if (!colour.empty()) {
-            out += "\033[0m";
         }
         out += '\n';
     }

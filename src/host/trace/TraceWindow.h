@@ -68,6 +68,8 @@ public:
     void SetTimeMode(KTraceTimeMode mode) { mTimeMode = mode; }
     /// A new cell of the line's column.
     KTraceCell GetCell(const KLine& line, KTraceControlColumn column) const;
+    /// What the cell shows, at the end of `text`.
+    void AppendText(const KLine& line, KTraceControlColumn column, std::string& text) const;
 
     const std::vector<KEventClone>& GetTraceBox() const { return mTraceBox; }
 

@@ -110,7 +110,6 @@ public:
     /// Empty for a frame that the database doesn't know.
     std::string GetPublisherAsString(std::uint8_t id, KPublisherType type, std::uint8_t nad, bool useInitialNad) const;
 
-
     // The node texts of diagnostic frames. Each takes a null bus and then answers empty, or the neutral value.
     /// 0x7F is "Broadcast" where `isBroadcast` is set, else "Wildcard"; an unknown NAD is "Unknown node".
     static std::string NADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, bool isBroadcast);

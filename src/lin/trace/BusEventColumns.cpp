@@ -1,6 +1,7 @@
 // The trace columns that every LIN event, every bus event and every frame header have.
 
 #include <array>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -33,10 +34,9 @@ constexpr std::array kLinEventColumns{
     KColumnRow<KLinEvent>{kChannel,
                           [](const KLinEvent& event, KTraceControlLineItem& item) {
                               const KChannel channel = event.GetChannel();
-                              return NLinCell::Shown(
-                                  item.mCell, std::uint32_t{channel},
-                                  channel == kAnyChannel ? std::string("LIN all") : fmt::format("LIN {}", channel),
-                                  NLinCell::kShown | NTraceFormat::kPlainNumber);
+                              return NLinCell::Shown(item.mCell, std::uint32_t{channel},
+                                                     NLinTrace::ChannelText(channel),
+                                                     NLinCell::kShown | NTraceFormat::kPlainNumber);
                           }},
     KColumnRow<KLinEvent>{kBus,
                           [](const KLinEvent& event, KTraceControlLineItem& item) {
@@ -188,6 +188,15 @@ constexpr std::array kDatabyteTimestampColumns{
 constexpr std::array kPublisherSuffixes{" (real)", " (simulated)", ""};
 
 }  // namespace
+
+std::string NLinTrace::ChannelText(KChannel channel) {
+    if (channel == kAnyChannel) {
+        return "LIN all";
+    }
+    std::array<char, 16> text{'L', 'I', 'N', ' '};
+    const auto end = std::to_chars(text.data() + 4, text.data() + text.size(), channel).ptr;
+    return {text.data(), end};
+}
 
 std::string_view NLinTrace::NameWithoutDatabase(KChannel channel, std::uint8_t id) {
     if (KLinProtocolVersionManager::GetInstance().GetProtocolVersion(channel) <=

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "host/trace/EventCounters.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/channel/LinEventTriggeredFrameManager.h"
 #include "lin/channel/LinProtocolVersionManager.h"
@@ -308,7 +309,7 @@ std::string_view J2602ResetResponse(const KLinMessage& frame) {
 
 int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
     if (column == kEventCounter) {
-        return 0;
+        return KEventCountersProtocol::GetTraceViewItem(*this, column, item);
     }
     return NLinCell::FillFromTable(kFrameColumns, *this, column, item,
                                    [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/base/Types.h"
@@ -8,6 +9,9 @@ namespace NLinTrace {
 
 /// To two decimals, halves away from 0.
 double RoundToHundredths(double value);
+
+/// "LIN 1", or "LIN all" for kAnyChannel.
+std::string ChannelText(KChannel channel);
 
 /// The name that a master request or a slave response has without a database, or empty.
 std::string_view NameWithoutDatabase(KChannel channel, std::uint8_t id);
