@@ -6,6 +6,7 @@
 
 KEventFilter::KEventFilter(std::initializer_list<KTextId> textIds, int delayedModuleLocation)
     : mDelayedModuleLocation(delayedModuleLocation) {
+    mElements.reserve(textIds.size());
     for (const KTextId id : textIds) {
         mElements.push_back({id, std::string(LoadResourceText(id))});
     }
@@ -24,6 +25,7 @@ void KEventFilter::UpdateFilterSettings(const KEventFilter& other) {
 
 bool KEventFilter::Save(std::string& text) const {
     std::vector<std::string> states;
+    states.reserve(mElements.size());
     for (const KFilterControlElement& element : mElements) {
         states.push_back(element.mEnabled != 0 ? "1" : "0");
     }
@@ -40,6 +42,7 @@ bool KEventFilter::Load(std::string_view text) {
         return false;
     }
     std::vector<std::int32_t> states;
+    states.reserve(words.size());
     for (const std::string& word : words) {
         if (word != "0" && word != "1") {
             return false;

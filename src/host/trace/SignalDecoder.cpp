@@ -1,6 +1,7 @@
 #include "host/trace/SignalDecoder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -28,6 +29,14 @@ void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t
     }
 }
 
+/// Stable, by insertion: the stable_sort of libstdc++ 12 calls a deprecated function, which clang refuses.
+template <typename Projection>
+void StableSortBy(std::vector<const TarnLib::IMappedSignal*>& signals, Projection key) {
+    for (auto next = signals.begin(); next != signals.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(signals.begin(), next, std::invoke(key, *next), {}, key), next, next + 1);
+    }
+}
+
 std::optional<std::size_t> IndexOf(const KTraceSublineIdentifier& identifier) {
     if (identifier.empty() || identifier.front() < 0) {
         return std::nullopt;
@@ -52,9 +61,9 @@ std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFram
     const auto& mapped = frame.GetMappedSignals();
     std::vector<const TarnLib::IMappedSignal*> signals(mapped.begin(), mapped.end());
     if (criteria == KTraceControlSignalSortCriteria::kByPosition) {
-        std::ranges::stable_sort(signals, {}, &TarnLib::IMappedSignal::GetBitOffset);
+        StableSortBy(signals, &TarnLib::IMappedSignal::GetBitOffset);
     } else if (criteria == KTraceControlSignalSortCriteria::kByName) {
-        std::ranges::stable_sort(signals, {}, &TarnLib::IMappedSignal::GetName);
+        StableSortBy(signals, &TarnLib::IMappedSignal::GetName);
     }
     return signals;
 }

@@ -138,6 +138,8 @@ public:
     std::uint8_t GetSignal() const { return GetRecord().mSignal; }
     bool IsExternal() const { return GetRecord().mExternal != 0; }
     std::string_view GetDirString() const { return IsExternal() ? "Rx" : "Tx"; }
+    /// Empty for a wake-up of the right length.
+    std::string_view GetLengthSuffix() const;
 
     // Interactive master
     void PostAnlyzDispatch(int mode) override;

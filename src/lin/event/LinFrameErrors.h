@@ -18,6 +18,8 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    /// The received and the expected checksum, then the checksum model.
+    std::string GetChecksumText() const;
     int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
     void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
     int ShallBeShown(ITraceRuntime* pRuntime) const override;

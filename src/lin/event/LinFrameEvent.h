@@ -119,6 +119,8 @@ public:
     /// The configurable frame of the node that the message id (or the position) names.
     static std::string MessageIdToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, std::uint16_t messageId);
     static std::string PositionIndexToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, int position);
+    /// " \"Enhanced\"" or " \"Classic\"", as the channel's protocol and the event's checksum model have it.
+    std::string_view GetChecksumModelSuffix() const;
 
     // Log
     /// Both are truncated. The header goes by its measured rate, the whole frame by the channel's.

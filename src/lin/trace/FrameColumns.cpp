@@ -23,21 +23,8 @@ namespace {
 constexpr std::uint8_t kMaxShownFSMId = 63;
 constexpr std::uint32_t kNoDlc = 0xFFFFFFFF;
 constexpr std::uint32_t kNoChecksum = 256;
-constexpr std::uint8_t kLastStandardId = 0x3B;
 constexpr std::uint8_t kUserDefinedId = 0x3E;
 constexpr std::uint8_t kReservedId = 0x3F;
-
-/// The word that says which checksum the channel's protocol has the frame use.
-std::string_view ChecksumModelSuffix(KChannel channel, std::uint8_t id, KLinChecksumModel model) {
-    using TarnLib::LINBaseProtocolVersion;
-    const auto& protocols = KLinProtocolVersionManager::GetInstance();
-    const LINBaseProtocolVersion version = protocols.GetProtocolVersion(channel);
-    const KLinProtocolType type = protocols.GetProtocolType(channel);
-    const bool hasEnhanced = version >= LINBaseProtocolVersion::k2_0 && version <= LINBaseProtocolVersion::k2_3 &&
-                             type != KLinProtocolType::kOem && type != KLinProtocolType::kVariant4;
-    return hasEnhanced && id <= kLastStandardId && model != KLinChecksumModel::kClassic ? " \"Enhanced\""
-                                                                                        : " \"Classic\"";
-}
 
 KPublisherType PublisherTypeOf(bool isSimulated) {
     return isSimulated ? KPublisherType::kSimulated : KPublisherType::kReal;
@@ -138,9 +125,7 @@ int FillChecksum(const KLinMessage& frame, KTraceControlLineItem& item) {
     }
     const int checksum = frame.GetChecksum();
     return NLinCell::Shown(item.mCell, static_cast<std::uint32_t>(checksum),
-                           FormatChecksum(checksum).append(
-                               ChecksumModelSuffix(frame.GetChannel(), frame.GetId(), frame.GetChecksumModel())),
-                           NTraceFormat::kTypedText);
+                           FormatChecksum(checksum).append(frame.GetChecksumModelSuffix()), NTraceFormat::kTypedText);
 }
 
 int FillFrameSender(const KLinMessage& frame, KTraceControlLineItem& item) {
@@ -216,7 +201,7 @@ int FillExpectedChecksum(const KLinCRCError& error, KTraceControlLineItem& item)
                                                     KLinChecksumModel::kUnknown);
     std::string text = gIsHex() ? fmt::format("{:02X} ({:02X})", error.GetCRC(), expected)
                                 : fmt::format("{} ({})", error.GetCRC(), expected);
-    text += ChecksumModelSuffix(error.GetChannel(), error.GetId(), error.GetChecksumModel());
+    text += error.GetChecksumModelSuffix();
     return NLinCell::Shown(item.mCell, std::uint32_t{error.GetCRC()}, text);
 }
 

@@ -23,7 +23,7 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
     const LINBaseProtocolVersion version = protocols.GetProtocolVersion(GetChannel());
     const bool isJ2602 = protocols.GetProtocolType(GetChannel()) == KLinProtocolType::kJ2602;
     const bool isLin2 = version >= LINBaseProtocolVersion::k2_0;
-    const bool isSingleByteService = (data[1] >> 4) == 0;
+    const bool isSingleFrame = PCIType(data[1]) == KPCI::kSingleFrame;
     const bool hasNAD = data[0] != 0 && data[0] <= kLastNAD;
 
     const std::uint8_t id = GetId();
@@ -37,7 +37,7 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
         if (!hasNAD) {
             return KMessageType::kStandard;
         }
-        if (isLin2 && isSingleByteService && data[2] >= kRequestBase && data[2] <= kAssignFrameIdRange) {
+        if (isLin2 && isSingleFrame && data[2] >= kRequestBase && data[2] <= kAssignFrameIdRange) {
             return KMessageType::kNodeConfiguration;
         }
     } else if (id == kLinSlaveResponseId) {
@@ -47,7 +47,7 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
         if (data[1] == kJ2602ResetResponsePCI && isJ2602) {
             return KMessageType::kJ2602TargetedReset;
         }
-        if (isLin2 && isSingleByteService &&
+        if (isLin2 && isSingleFrame &&
             (data[2] == kNegativeResponse || (data[2] >= kResponseBase && data[2] <= kLastResponse))) {
             return KMessageType::kNodeConfiguration;
         }

@@ -144,13 +144,6 @@ constexpr std::array kUnexpectedWakeupColumns{
                                           }},
 };
 
-std::string_view WakeupLengthSuffix(const KLinWakeupEvent& wakeup) {
-    if (wakeup.TooShort()) {
-        return " (wake-up request too short)";
-    }
-    return wakeup.IllegalLength() ? " (wake-up request too long)" : "";
-}
-
 constexpr std::array kWakeupColumns{
     KColumnRow<KLinWakeupEvent>{kDirection,
                                 [](const KLinWakeupEvent& wakeup, KTraceControlLineItem& item) {
@@ -165,7 +158,7 @@ constexpr std::array kWakeupColumns{
                                         return NLinCell::Byte(item.mCell, wakeup.GetSignal());
                                     }
                                     return NLinCell::Text(item.mCell, fmt::format("{} us{}", wakeup.GetWidth(),
-                                                                                  WakeupLengthSuffix(wakeup)));
+                                                                                  wakeup.GetLengthSuffix()));
                                 }},
     KColumnRow<KLinWakeupEvent>{kFrameDuration,
                                 [](const KLinWakeupEvent& wakeup, KTraceControlLineItem& item) {

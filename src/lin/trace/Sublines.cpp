@@ -5,6 +5,7 @@
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/event/DatabaseLinMessageId.h"
 #include "lin/event/LinEvents.h"
+#include "lin/trace/DiagnosticServices.h"
 
 namespace {
 
@@ -83,7 +84,6 @@ int KLinMessage::HasSublines(int /*level*/) const {
 
 int KLinMessage::GetSublineCount(int /*level*/) const {
     constexpr int kJ2602BroadcastSublines = 8;
-    constexpr int kDiagnosticSublines = 8;
     constexpr int kJ2602ResetRequestSublines = 3;
     constexpr int kJ2602ResetResponseSublines = 6;
     const KMessageType type = GetMessageType();
@@ -91,7 +91,7 @@ int KLinMessage::GetSublineCount(int /*level*/) const {
         case KMessageType::kNodeConfiguration:
             return GetReconfSublineCount();
         case KMessageType::kDiagnostic:
-            return kDiagnosticSublines;
+            return NDiagnosticServices::kDiagnosticSublines;
         case KMessageType::kJ2602TargetedReset:
         case KMessageType::kJ2602BroadcastReset:
             return GetId() == kLinMasterRequestId ? kJ2602ResetRequestSublines : kJ2602ResetResponseSublines;
@@ -104,18 +104,15 @@ int KLinMessage::GetSublineCount(int /*level*/) const {
     if (GetLinBuses().empty()) {
         return start;
     }
-    const TarnLib::ILINBus* pBus = GetLinBusForChannel(GetChannel());
     if (IsETF()) {
         if (IsETFIllegalResponse()) {
             return 0;
         }
-        if (!IsETFValidSingleResponse() || pBus == nullptr) {
-            return start;
-        }
         // The first sub-line names the associated frame.
-        const TarnLib::ILINFrame* pAssociated = pBus->FindFrame(GetDataBytes()[0] & kLinMaxFrameId);
+        const TarnLib::ILINFrame* pAssociated = IsETFValidSingleResponse() ? FindAssociatedFrame(*this) : nullptr;
         return pAssociated != nullptr ? static_cast<int>(pAssociated->GetMappedSignals().size()) + 1 : start;
     }
+    const TarnLib::ILINBus* pBus = GetLinBusForChannel(GetChannel());
     const KDatabaseLinMessageId messageId(GetId(), GetChannel(), GetSubIdentifier(), false);
     if (pBus == nullptr || !messageId.HasName()) {
         return start;
@@ -217,6 +214,9 @@ KTraceControlSublineLayoutIdentifier KLinReceiveError::SublineGetLayout(
 int KLinReceiveError::SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
                                      KTraceViewLineItem& item) const {
     const int index = SublineIndex(info);
+    if (index < 0) {
+        return 0;
+    }
     switch (column) {
         case KTraceSublineColumn::kName:
             // Without a known DLC no byte can be told for the checksum.
@@ -224,7 +224,7 @@ int KLinReceiveError::SublineGetItem(const KTraceControlSublineInformation& info
             return 1;
         case KTraceSublineColumn::kRawValue: {
             const auto bytes = GetRecord().GetValidBytes();
-            item.mCell.SetByte(index >= 0 && index < std::ssize(bytes) ? bytes[static_cast<std::size_t>(index)] : 0);
+            item.mCell.SetByte(index < std::ssize(bytes) ? bytes[static_cast<std::size_t>(index)] : 0);
             return 1;
         }
         case KTraceSublineColumn::kValue:

@@ -229,4 +229,34 @@ TEST_F(Decoding, ProtectedIdentifiersNeedTheirParityBits) {
     EXPECT_EQ(KLinMessage::ProtectedIdToString(AddIdParity(0x3C)), "FrameId: 60");
 }
 
+TEST_F(Decoding, EverySublineThatIsCountedHasANameAndARawValue) {
+    for (const KChannel channel : {kLin21, kJ2602, kLin20}) {
+        for (const std::uint8_t id : {kLinMasterRequestId, kLinSlaveResponseId}) {
+            for (int service = 0; service <= 0xFF; ++service) {
+                for (const std::uint8_t pci : {0x01, 0x06, 0x10, 0x23}) {
+                    for (const std::uint8_t last : {0x03, 0x40, 0xFF}) {
+                        for (const std::uint8_t identifier : {0x00, 0x01, 0x03, 0x05, 0x11, 0x22, 0x44, 0xFF}) {
+                            KLinMessage frame = Frame(
+                                id, {0x0A, pci, static_cast<std::uint8_t>(service), identifier, 0x12, 0xFF, 0xFF, last},
+                                channel);
+                            frame.SetReadByIdIdentifier(identifier);
+                            const int count = frame.GetSublineCount(0);
+                            // The response 0xF5 counts eight sub-lines off SAE J2602, of which it fills six.
+                            const bool hasBlankEnd = id == kLinSlaveResponseId && service == 0xF5 &&
+                                                     frame.GetMessageType() == KType::kNodeConfiguration;
+                            for (int index = 0; index < (hasBlankEnd ? 6 : count); ++index) {
+                                const auto field = frame.GetDecodedSubline(index);
+                                ASSERT_TRUE(field && !field->mName.empty() &&
+                                            !std::holds_alternative<std::monostate>(field->mRaw))
+                                    << fmt::format("channel {} frame {:02X} {:02X} {:02X} {:02X} sub-line {} of {}",
+                                                   channel, id, pci, service, identifier, index, count);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

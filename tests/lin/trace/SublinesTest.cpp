@@ -1,3 +1,5 @@
+#include "host/setup/ChipLINConfiguration.h"
+#include "host/setup/MBBusSystemMgr.h"
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
 #include "support/NetworkFixture.h"
@@ -7,33 +9,33 @@ namespace {
 constexpr KChannel kDoor = 1;     // door.ldf, LIN 2.1
 constexpr KChannel kClimate = 4;  // climate.ldf, LIN 2.0, with the event-triggered frame Alarms (0x0A)
 
+KTraceControlSublineInformation Request(int index, KTraceControlSignalSortCriteria criteria = {}) {
+    return {{index}, criteria};
+}
+
+/// What the trace shows in a sub-line's column, or "-" for an empty cell.
+std::string Cell(const ITraceLine& line, int index, KTraceSublineColumn column,
+                 KTraceControlSignalSortCriteria criteria = {}) {
+    KTraceViewLineItem item;
+    const int filled = line.SublineGetItem(Request(index, criteria), column, item);
+    EXPECT_EQ(filled != 0, !item.mCell.IsEmpty());
+    return filled != 0 ? item.mCell.ToString() : "-";
+}
+
+std::vector<std::string> Column(const ITraceLine& line, KTraceSublineColumn column,
+                                KTraceControlSignalSortCriteria criteria = {}) {
+    std::vector<std::string> cells;
+    for (int index = 0; index < line.GetSublineCount(0); ++index) {
+        cells.push_back(Cell(line, index, column, criteria));
+    }
+    return cells;
+}
+
 class Sublines : public KNetworkFixture {
 protected:
     Sublines() {
         LoadExample("door.ldf", kDoor);
         LoadExample("climate.ldf", kClimate);
-    }
-
-    static KTraceControlSublineInformation Request(int index, KTraceControlSignalSortCriteria criteria = {}) {
-        return {{index}, criteria};
-    }
-
-    /// What the trace shows in a sub-line's column, or "-" for an empty cell.
-    static std::string Cell(const ITraceLine& line, int index, KTraceSublineColumn column,
-                            KTraceControlSignalSortCriteria criteria = {}) {
-        KTraceViewLineItem item;
-        const int filled = line.SublineGetItem(Request(index, criteria), column, item);
-        EXPECT_EQ(filled != 0, !item.mCell.IsEmpty());
-        return filled != 0 ? item.mCell.ToString() : "-";
-    }
-
-    static std::vector<std::string> Column(const ITraceLine& line, KTraceSublineColumn column,
-                                           KTraceControlSignalSortCriteria criteria = {}) {
-        std::vector<std::string> cells;
-        for (int index = 0; index < line.GetSublineCount(0); ++index) {
-            cells.push_back(Cell(line, index, column, criteria));
-        }
-        return cells;
     }
 };
 
@@ -111,6 +113,9 @@ TEST_F(Sublines, AReceiveErrorListsTheBytesBeforeTheError) {
 
 TEST_F(Sublines, ADiagnosticFrameShowsItsDecodedFields) {
     const KLinMessage frame(MakeFrame(0x3C, {0x05, 0x06, 0xB3, 0x01, 0x02, 0xFF, 0x00, 0x7F}, kDoor));
+    KTraceControlLineItem name;
+    ASSERT_EQ(frame.GetItem(KTraceControlColumn::kName, name), 1);
+    EXPECT_EQ(name.mCell.ToString(), R"(MasterReq ("Cond-change-NAD"))");
     EXPECT_EQ(frame.HasSublines(0), 1);
     ASSERT_EQ(frame.GetSublineCount(0), 8);
     EXPECT_EQ(Cell(frame, 7, KTraceSublineColumn::kName), "New NAD");
@@ -119,6 +124,18 @@ TEST_F(Sublines, ADiagnosticFrameShowsItsDecodedFields) {
     EXPECT_EQ(Cell(frame, -1, KTraceSublineColumn::kName), "-");
     KTraceDataHighlighting highlighting;
     EXPECT_EQ(frame.GetDataHighlightingInformation({{0}}, {}, highlighting), 0);
+}
+
+class SublinesWithoutDatabase : public KModuleFixture {};
+
+TEST_F(SublinesWithoutDatabase, AJ2602BroadcastKeepsItsEightSublinesWithEmptyCells) {
+    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, 1);
+    KChipLINConfiguration::Instance().SetSettings(
+        1, {.mProtocolVersion = TarnLib::LINBaseProtocolVersion::k2_0, .mProtocolType = KLinProtocolType::kJ2602});
+    const KLinMessage broadcast(MakeFrame(0x38, {1, 2, 3}));
+    ASSERT_EQ(broadcast.GetMessageType(), KLinMessage::KMessageType::kJ2602Broadcast);
+    ASSERT_EQ(broadcast.GetSublineCount(0), 8);
+    EXPECT_THAT(Column(broadcast, KTraceSublineColumn::kName), testing::Each("-"));
 }
 
 }  // namespace
