@@ -14,7 +14,7 @@
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinProtocolVersionManager.h"
 #include "lin/event/DatabaseLinMessageId.h"
-#include "lin/event/LinFrameEvent.h"
+#include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
 #include "lin/trace/LINTraceExtender.h"
 #include "lin/trace/LINTraceLineEventSpecificData.h"
@@ -188,6 +188,11 @@ constexpr std::array kDatabyteTimestampColumns{
 constexpr std::array kPublisherSuffixes{" (real)", " (simulated)", ""};
 
 }  // namespace
+
+bool NLinTrace::IsConfigurationType(KLinMessage::KMessageType type) {
+    using enum KLinMessage::KMessageType;
+    return type == kNodeConfiguration || type == kJ2602TargetedReset || type == kJ2602BroadcastReset;
+}
 
 std::string NLinTrace::ChannelText(KChannel channel) {
     if (channel == kAnyChannel) {

@@ -12,6 +12,7 @@
 #include "lin/event/LinFrameErrors.h"
 #include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
+#include "lin/trace/TraceTexts.h"
 
 using NLinCell::KColumnRow;
 using enum KTraceControlColumn;
@@ -265,11 +266,6 @@ std::string EventTypeOfOrdinaryFrame(const KLinMessage& frame) {
     return "LIN Frame (Unconditional)";
 }
 
-bool IsConfigurationType(KMessageType type) {
-    return type == KMessageType::kNodeConfiguration || type == KMessageType::kJ2602TargetedReset ||
-           type == KMessageType::kJ2602BroadcastReset;
-}
-
 /// A quoted word in parentheses after a blank.
 std::string InParentheses(std::string_view word) {
     return fmt::format(" (\"{}\")", word);
@@ -341,13 +337,13 @@ std::string KLinMessage::GetEventTypeAsString() const {
     switch (GetId()) {
         case kLinMasterRequestId:
             if (GetDlc() > 0 && GetDataByte(0) != 0) {
-                return IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Request)"
-                                                             : "LIN Frame (Diagnostic Request)";
+                return NLinTrace::IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Request)"
+                                                                        : "LIN Frame (Diagnostic Request)";
             }
             return "LIN Frame (Network Management)";
         case kLinSlaveResponseId:
-            return IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Response)"
-                                                         : "LIN Frame (Diagnostic Response)";
+            return NLinTrace::IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Response)"
+                                                                    : "LIN Frame (Diagnostic Response)";
         case kUserDefinedId: {
             using TarnLib::LINBaseProtocolVersion;
             const auto version = KLinProtocolVersionManager::GetInstance().GetProtocolVersion(GetChannel());
