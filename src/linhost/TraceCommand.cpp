@@ -279,6 +279,7 @@ private:
         }
         if (mOptions.mIsCsv) {
             std::vector<std::string> cells;
+            cells.reserve(mOptions.mColumns.size());
             for (const KColumnName* pName : mOptions.mColumns) {
                 cells.push_back(mWindow.GetCell(line, pName->mColumn).ToString());
             }
@@ -333,6 +334,7 @@ private:
         mHasWidths = true;
         if (!mOptions.mIsCsv) {
             std::vector<std::string> headers;
+            headers.reserve(mOptions.mColumns.size());
             for (const KColumnName* pName : mOptions.mColumns) {
                 headers.emplace_back(pName->mHeader);
             }

@@ -48,7 +48,7 @@ public:
     KTraceWindow(KTraceWindowMode mode, std::size_t capacity);
     KTraceWindow(const KTraceWindow&) = delete;
     KTraceWindow& operator=(const KTraceWindow&) = delete;
-    ~KTraceWindow();
+    ~KTraceWindow() override;
 
     /// At the start of a measurement: forgets the lines and what the modules know of earlier events.
     void Clear();
