@@ -11,7 +11,7 @@
 #include "host/base/GlobalParameters.h"
 #include "host/base/WindowsCallbacks.h"
 #include "host/trace/CaptureFilter.h"
-#include "host/trace/DetailView.h"
+#include "host/trace/DetailViewContent.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/event/LinTPEvent.h"
 #include "lin/trace/LINTraceEventFilter.h"
@@ -102,35 +102,6 @@ constexpr std::size_t kLinesForWidths = 256;
 /// Where the first lines have a longer cell, it sticks out of its column: a few long texts shouldn't spread the table.
 constexpr std::size_t kMaxFirstWidth = 40;
 constexpr std::size_t kOutputChunk = 1 << 16;
-
-/// Gathers what the trace shows of an event in its detail view.
-class KDetailView final : public ITraceDetailViewContent {
-public:
-    struct KRow final : ITraceDetailViewRow {
-        explicit KRow(std::string_view label) : mLabel(label) {}
-        void SetValueText(std::string_view text) override { mCell.SetText(text); }
-        KTraceCell& GetValueCell() override { return mCell; }
-
-        std::string mLabel;
-        KTraceCell mCell;
-    };
-    struct KGroup final : ITraceDetailViewGroup {
-        explicit KGroup(std::string_view title) : mTitle(title) {}
-        ITraceDetailViewRow& AddRow(std::string_view label) override { return mRows.emplace_back(label); }
-
-        std::string mTitle;
-        std::deque<KRow> mRows;
-    };
-
-    ITraceDetailViewGroup& AddGroup(std::string_view title, std::string_view /*description*/, int /*flag*/) override {
-        return mGroups.emplace_back(title);
-    }
-
-    const std::deque<KGroup>& GetGroups() const { return mGroups; }
-
-private:
-    std::deque<KGroup> mGroups;
-};
 
 /// One sub-line: its name, its value in words and its raw value.
 struct KSubline {
@@ -273,7 +244,7 @@ private:
         const KTraceWindow::KLine& line = mWindow.GetLines().front();
         const std::vector<KSubline> sublines =
             mOptions.mIsExpanded ? GetSublines(*line.mEvent) : std::vector<KSubline>();
-        KDetailView details;
+        KDetailViewContent details;
         if (mOptions.mHasDetails) {
             line.mEvent->GetDetailViewContent(details);
         }
@@ -374,13 +345,13 @@ private:
         }
     }
 
-    void PrintDetails(const KDetailView& details) {
-        for (const KDetailView::KGroup& group : details.GetGroups()) {
-            fmt::format_to(std::back_inserter(mOutput), "    {}\n", group.mTitle);
-            for (const KDetailView::KRow& row : group.mRows) {
-                const std::string value = row.mCell.ToString();
-                fmt::format_to(std::back_inserter(mOutput), "      {}{}{}\n", row.mLabel,
-                               row.mLabel.empty() || value.empty() ? "" : " ", value);
+    void PrintDetails(const KDetailViewContent& details) {
+        for (const KDetailViewContent::KGroup& group : details.GetGroups()) {
+            fmt::format_to(std::back_inserter(mOutput), "    {}\n", group.GetTitle());
+            for (const KDetailViewContent::KRow& row : group.GetRows()) {
+                const std::string value = row.GetValue().ToString();
+                fmt::format_to(std::back_inserter(mOutput), "      {}{}{}\n", row.GetLabel(),
+                               row.GetLabel().empty() || value.empty() ? "" : " ", value);
             }
         }
     }
@@ -404,9 +375,9 @@ private:
 
     /// One row for each sub-line and each row of the detail view, else one for the line alone.
     void PrintCsvLine(const std::vector<std::string>& cells, const std::vector<KSubline>& sublines,
-                      const KDetailView& details) {
-        const auto printRow = [&](const KSubline* pSubline, const KDetailView::KGroup* pGroup,
-                                  const KDetailView::KRow* pRow) {
+                      const KDetailViewContent& details) {
+        const auto printRow = [&](const KSubline* pSubline, const KDetailViewContent::KGroup* pGroup,
+                                  const KDetailViewContent::KRow* pRow) {
             std::string row;
             for (std::size_t index = 0; index < cells.size(); ++index) {
                 if (index != 0) {
@@ -423,10 +394,10 @@ private:
                 }
             }
             if (mOptions.mHasDetails) {
-                const std::string detail = pRow != nullptr ? pRow->mCell.ToString() : "";
+                const std::string detail = pRow != nullptr ? pRow->GetValue().ToString() : "";
                 for (const std::string_view field :
-                     {pGroup != nullptr ? std::string_view(pGroup->mTitle) : "",
-                      pRow != nullptr ? std::string_view(pRow->mLabel) : "", std::string_view(detail)}) {
+                     {pGroup != nullptr ? std::string_view(pGroup->GetTitle()) : "",
+                      pRow != nullptr ? std::string_view(pRow->GetLabel()) : "", std::string_view(detail)}) {
                     row += ',';
                     AppendCsvField(row, field);
                 }
@@ -439,8 +410,8 @@ private:
             printRow(&subline, nullptr, nullptr);
             hasRow = true;
         }
-        for (const KDetailView::KGroup& group : details.GetGroups()) {
-            for (const KDetailView::KRow& row : group.mRows) {
+        for (const KDetailViewContent::KGroup& group : details.GetGroups()) {
+            for (const KDetailViewContent::KRow& row : group.GetRows()) {
                 printRow(nullptr, &group, &row);
                 hasRow = true;
             }
