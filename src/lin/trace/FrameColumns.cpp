@@ -89,14 +89,6 @@ int FillResponseInterbytes(const Frame& frame, KTraceControlLineItem& item) {
     return frame.GetResponseInterbytesAsString(text, frame.GetEOF()) ? NLinCell::Text(item.mCell, text) : 0;
 }
 
-template <typename Frame>
-int FillResponseBaudrate(const Frame& frame, KTraceControlLineItem& item) {
-    std::string text;
-    return frame.GetResponseBaudrateAsString(text, frame.GetResponseBaudrate())
-               ? NLinCell::Shown(item.mCell, frame.GetResponseBaudrate(), text)
-               : 0;
-}
-
 /// The bytes of the response as they went over the bus, with `checksum` last.
 template <typename Frame>
 int FillDataAndChecksum(const Frame& frame, KTraceControlLineItem& item, std::uint8_t checksum) {
@@ -181,7 +173,7 @@ constexpr std::array kFrameColumns{
     KColumnRow<KLinMessage>{kSender, FillFrameSender},
     KColumnRow<KLinMessage>{kResponseTolerance, FillResponseTolerance<KLinMessage>},
     KColumnRow<KLinMessage>{kResponseInterbyteSpaces, FillResponseInterbytes<KLinMessage>},
-    KColumnRow<KLinMessage>{kResponseBaudrate, FillResponseBaudrate<KLinMessage>},
+    KColumnRow<KLinMessage>{kResponseBaudrate, NLinCell::ResponseBaudrate<KLinMessage>},
     KColumnRow<KLinMessage>{kDataAndChecksumBytes,
                             [](const KLinMessage& frame, KTraceControlLineItem& item) {
                                 return FillDataAndChecksum(frame, item, static_cast<std::uint8_t>(frame.GetChecksum()));
@@ -241,7 +233,7 @@ constexpr std::array kChecksumErrorColumns{
     KColumnRow<KLinCRCError>{kResponseTolerance, FillResponseTolerance<KLinCRCError>},
     KColumnRow<KLinCRCError>{kResponseInterbyteSpaces, FillResponseInterbytes<KLinCRCError>},
     KColumnRow<KLinCRCError>{kSender, FillErrorSender},
-    KColumnRow<KLinCRCError>{kResponseBaudrate, FillResponseBaudrate<KLinCRCError>},
+    KColumnRow<KLinCRCError>{kResponseBaudrate, NLinCell::ResponseBaudrate<KLinCRCError>},
     KColumnRow<KLinCRCError>{kDataAndChecksumBytes,
                              [](const KLinCRCError& error, KTraceControlLineItem& item) {
                                  return FillDataAndChecksum(error, item, static_cast<std::uint8_t>(error.GetCRC()));
