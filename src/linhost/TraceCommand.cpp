@@ -11,7 +11,7 @@
 #include "host/base/GlobalParameters.h"
 #include "host/base/WindowsCallbacks.h"
 #include "host/trace/CaptureFilter.h"
-#include "host/trace/DetailView.h"
+#include "host/trace/DetailViewContent.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/event/LinTPEvent.h"
 #include "lin/trace/LINTraceEventFilter.h"
@@ -28,47 +28,51 @@ struct KColumnName {
     std::string_view mName;
     KTraceControlColumn mColumn;
     std::string_view mHeader;
+    std::string_view mMeaning;
 };
 
 constexpr std::array kColumnNames{
-    KColumnName{"time", kTime, "Time"},
-    KColumnName{"channel", kChannel, "Chn"},
-    KColumnName{"id", kIdentifier, "ID"},
-    KColumnName{"name", kName, "Name"},
-    KColumnName{"id-name", kIdentifierShowingName, "ID or name"},
-    KColumnName{"type", kEventType, "Event type"},
-    KColumnName{"dir", kDirection, "Dir"},
-    KColumnName{"dlc", kDlc, "DLC"},
-    KColumnName{"data", kData, "Data"},
-    KColumnName{"data2", kDataSecondForm, "Data bytes"},
-    KColumnName{"checksum", kChecksum, "Checksum"},
-    KColumnName{"sender", kSender, "Sender"},
-    KColumnName{"source", kSource, "Source"},
-    KColumnName{"destination", kDestination, "Destination"},
-    KColumnName{"duration", kFrameDuration, "Frame duration"},
-    KColumnName{"slave", kStateMachineId, "Slave"},
-    KColumnName{"state", kStateMachineState, "State"},
-    KColumnName{"byte1", kEventByte1, "Byte 1"},
-    KColumnName{"byte2", kEventByte2, "Byte 2"},
-    KColumnName{"header-duration", kHeaderDuration, "Header duration"},
-    KColumnName{"break", kSyncBreak, "Sync break"},
-    KColumnName{"delimiter", kSyncDelimiter, "Sync delimiter"},
-    KColumnName{"response-duration", kResponseDuration, "Response duration"},
-    KColumnName{"response-space", kResponseSpace, "Response space"},
-    KColumnName{"bus", kBus, "Bus"},
-    KColumnName{"network", kDatabaseNetwork, "Network"},
-    KColumnName{"start", kStartOfFrame, "Start of frame"},
-    KColumnName{"header-tolerance", kHeaderTolerance, "Header tolerance"},
-    KColumnName{"response-tolerance", kResponseTolerance, "Response tolerance"},
-    KColumnName{"interbyte", kResponseInterbyteSpaces, "Inter-byte spaces"},
-    KColumnName{"baudrate", kBaudrate, "Baud rate"},
-    KColumnName{"response-baudrate", kResponseBaudrate, "Response baud rate"},
-    KColumnName{"header-bytes", kHeaderBytes, "Header bytes"},
-    KColumnName{"frame-bytes", kDataAndChecksumBytes, "Data and checksum"},
-    KColumnName{"header-space", kHeaderInterbyteSpace, "Header inter-byte space"},
-    KColumnName{"slot-delay", kSlotDelay, "Slot delay"},
-    KColumnName{"interframe", kInterframeSpace, "Interframe space"},
-    KColumnName{"bus-idle", kBusIdle, "Bus idle"},
+    KColumnName{"time", kTime, "Time", "when the event ended, in seconds"},
+    KColumnName{"channel", kChannel, "Chn", "the LIN channel"},
+    KColumnName{"id", kIdentifier, "ID", "the frame identifier, with its protected form"},
+    KColumnName{"name", kName, "Name", "the frame's name, with what it carries"},
+    KColumnName{"id-name", kIdentifierShowingName, "ID or name", "the name, sorted by identifier"},
+    KColumnName{"type", kEventType, "Event type", "what kind of event it is"},
+    KColumnName{"dir", kDirection, "Dir", "Rx or Tx"},
+    KColumnName{"dlc", kDlc, "DLC", "the number of data bytes"},
+    KColumnName{"data", kData, "Data", "the data bytes, or what the event tells"},
+    KColumnName{"data2", kDataSecondForm, "Data bytes", "the data bytes alone"},
+    KColumnName{"checksum", kChecksum, "Checksum", "the checksum and its model"},
+    KColumnName{"sender", kSender, "Sender", "the node that sent the frame"},
+    KColumnName{"source", kSource, "Source", "who sent a transport message"},
+    KColumnName{"destination", kDestination, "Destination", "whom a transport message was for"},
+    KColumnName{"duration", kFrameDuration, "Frame duration", "from the start of the frame to its end"},
+    KColumnName{"slave", kStateMachineId, "Slave", "the slave's state machine"},
+    KColumnName{"state", kStateMachineState, "State", "the state of the state machine, or the bus's state before"},
+    KColumnName{"byte1", kEventByte1, "Byte 1", "a further value of state events"},
+    KColumnName{"byte2", kEventByte2, "Byte 2", "the offending byte of a receive error, or another value"},
+    KColumnName{"header-duration", kHeaderDuration, "Header duration", "the header's length"},
+    KColumnName{"break", kSyncBreak, "Sync break", "the sync break's length"},
+    KColumnName{"delimiter", kSyncDelimiter, "Sync delimiter", "the sync delimiter's length"},
+    KColumnName{"response-duration", kResponseDuration, "Response duration", "the response's length"},
+    KColumnName{"response-space", kResponseSpace, "Response space", "from the header to the first data byte"},
+    KColumnName{"count", kEventCounter, "Count", "how many events of the kind came so far"},
+    KColumnName{"bus", kBus, "Bus", "the bus of the simulation setup"},
+    KColumnName{"network", kDatabaseNetwork, "Network", "the network of the description file"},
+    KColumnName{"start", kStartOfFrame, "Start of frame", "when the frame began"},
+    KColumnName{"header-tolerance", kHeaderTolerance, "Header tolerance",
+                "how much longer than nominal the header was"},
+    KColumnName{"response-tolerance", kResponseTolerance, "Response tolerance",
+                "how much longer than nominal the response was"},
+    KColumnName{"interbyte", kResponseInterbyteSpaces, "Inter-byte spaces", "the spaces between response bytes"},
+    KColumnName{"baudrate", kBaudrate, "Baud rate", "the header's baud rate and its deviation"},
+    KColumnName{"response-baudrate", kResponseBaudrate, "Response baud rate", "the response's baud rate"},
+    KColumnName{"header-bytes", kHeaderBytes, "Header bytes", "the sync byte and the protected identifier"},
+    KColumnName{"frame-bytes", kDataAndChecksumBytes, "Data and checksum", "the data bytes and the checksum"},
+    KColumnName{"header-space", kHeaderInterbyteSpace, "Header inter-byte space", "the space inside the header"},
+    KColumnName{"slot-delay", kSlotDelay, "Slot delay", "from this frame's start to the next event's"},
+    KColumnName{"interframe", kInterframeSpace, "Interframe space", "from this frame's end to the next event's start"},
+    KColumnName{"bus-idle", kBusIdle, "Bus idle", "from the previous event's end to this start"},
 };
 
 constexpr std::array<std::string_view, 10> kDefaultColumns{"time", "channel", "id",   "name",     "type",
@@ -98,35 +102,6 @@ constexpr std::size_t kLinesForWidths = 256;
 /// Where the first lines have a longer cell, it sticks out of its column: a few long texts shouldn't spread the table.
 constexpr std::size_t kMaxFirstWidth = 40;
 constexpr std::size_t kOutputChunk = 1 << 16;
-
-/// Gathers what the trace shows of an event in its detail view.
-class KDetailView final : public ITraceDetailViewContent {
-public:
-    struct KRow final : ITraceDetailViewRow {
-        explicit KRow(std::string_view label) : mLabel(label) {}
-        void SetValueText(std::string_view text) override { mCell.SetText(text); }
-        KTraceCell& GetValueCell() override { return mCell; }
-
-        std::string mLabel;
-        KTraceCell mCell;
-    };
-    struct KGroup final : ITraceDetailViewGroup {
-        explicit KGroup(std::string_view title) : mTitle(title) {}
-        ITraceDetailViewRow& AddRow(std::string_view label) override { return mRows.emplace_back(label); }
-
-        std::string mTitle;
-        std::deque<KRow> mRows;
-    };
-
-    ITraceDetailViewGroup& AddGroup(std::string_view title, std::string_view /*description*/, int /*flag*/) override {
-        return mGroups.emplace_back(title);
-    }
-
-    const std::deque<KGroup>& GetGroups() const { return mGroups; }
-
-private:
-    std::deque<KGroup> mGroups;
-};
 
 /// One sub-line: its name, its value in words and its raw value.
 struct KSubline {
@@ -267,49 +242,79 @@ private:
             SetWidths();
         }
         const KTraceWindow::KLine& line = mWindow.GetLines().front();
-        std::vector<std::string> cells;
-        cells.reserve(mOptions.mColumns.size());
-        for (const KColumnName* pName : mOptions.mColumns) {
-            cells.push_back(mWindow.GetCell(line, pName->mColumn).ToString());
-        }
         const std::vector<KSubline> sublines =
             mOptions.mIsExpanded ? GetSublines(*line.mEvent) : std::vector<KSubline>();
-        KDetailView details;
+        KDetailViewContent details;
         if (mOptions.mHasDetails) {
             line.mEvent->GetDetailViewContent(details);
         }
         if (mOptions.mIsCsv) {
+            std::vector<std::string> cells;
+            cells.reserve(mOptions.mColumns.size());
+            for (const KColumnName* pName : mOptions.mColumns) {
+                cells.push_back(mWindow.GetCell(line, pName->mColumn).ToString());
+            }
             PrintCsvLine(cells, sublines, details);
         } else {
-            KTraceControlLineDisplayAttributes attributes;
-            line.mEvent->GetDisplayAttributes(attributes);
-            PrintTableLine(cells, mOptions.mIsColoured ? TerminalColour(attributes) : std::string_view());
+            PrintTableLine(line);
             PrintSublines(sublines);
             PrintDetails(details);
         }
         mWindow.PopFront();
     }
 
+    /// Straight into the output, which is what makes the table fast.
+    void PrintTableLine(const KTraceWindow::KLine& line) {
+        std::string& out = mOutput;
+        std::string_view colour;
+        if (mOptions.mIsColoured) {
+            KTraceControlLineDisplayAttributes attributes;
+            line.mEvent->GetDisplayAttributes(attributes);
+            colour = TerminalColour(attributes);
+        }
+        out += colour;
+        const std::size_t start = out.size();
+        for (std::size_t index = 0; index < mWidths.size(); ++index) {
+            if (index != 0) {
+                out += "  ";
+            }
+            const std::size_t cellStart = out.size();
+            mWindow.AppendText(line, mOptions.mColumns[index]->mColumn, out);
+            if (const std::size_t width = out.size() - cellStart;
+                index + 1 < mWidths.size() && width < mWidths[index]) {
+                out.append(mWidths[index] - width, ' ');
+            }
+        }
+        while (out.size() > start && out.back() == ' ') {
+            out.pop_back();
+        }
+        if (!colour.empty()) {
+            out += "\033[0m";
+        }
+        out += '\n';
+    }
+
     void SetWidths() {
         for (const KTraceWindow::KLine& line : mWindow.GetLines()) {
             for (std::size_t index = 0; index < mWidths.size(); ++index) {
-                const std::size_t width = mWindow.GetCell(line, mOptions.mColumns[index]->mColumn).ToString().size();
-                mWidths[index] = std::max(mWidths[index], std::min(width, kMaxFirstWidth));
+                std::string text;
+                mWindow.AppendText(line, mOptions.mColumns[index]->mColumn, text);
+                mWidths[index] = std::max(mWidths[index], std::min(text.size(), kMaxFirstWidth));
             }
         }
         mHasWidths = true;
         if (!mOptions.mIsCsv) {
             std::vector<std::string> headers;
+            headers.reserve(mOptions.mColumns.size());
             for (const KColumnName* pName : mOptions.mColumns) {
                 headers.emplace_back(pName->mHeader);
             }
-            PrintTableLine(headers, {});
+            PrintHeader(headers);
         }
     }
 
-    void PrintTableLine(const std::vector<std::string>& cells, std::string_view colour) {
+    void PrintHeader(const std::vector<std::string>& cells) {
         std::string& out = mOutput;
-        out += colour;
         const std::size_t start = out.size();
         for (std::size_t index = 0; index < cells.size(); ++index) {
             if (index != 0) {
@@ -322,9 +327,6 @@ private:
         }
         while (out.size() > start && out.back() == ' ') {
             out.pop_back();
-        }
-        if (!colour.empty()) {
-            out += "\033[0m";
         }
         out += '\n';
     }
@@ -343,13 +345,13 @@ private:
         }
     }
 
-    void PrintDetails(const KDetailView& details) {
-        for (const KDetailView::KGroup& group : details.GetGroups()) {
-            fmt::format_to(std::back_inserter(mOutput), "    {}\n", group.mTitle);
-            for (const KDetailView::KRow& row : group.mRows) {
-                const std::string value = row.mCell.ToString();
-                fmt::format_to(std::back_inserter(mOutput), "      {}{}{}\n", row.mLabel,
-                               row.mLabel.empty() || value.empty() ? "" : " ", value);
+    void PrintDetails(const KDetailViewContent& details) {
+        for (const KDetailViewContent::KGroup& group : details.GetGroups()) {
+            fmt::format_to(std::back_inserter(mOutput), "    {}\n", group.GetTitle());
+            for (const KDetailViewContent::KRow& row : group.GetRows()) {
+                const std::string value = row.GetValue().ToString();
+                fmt::format_to(std::back_inserter(mOutput), "      {}{}{}\n", row.GetLabel(),
+                               row.GetLabel().empty() || value.empty() ? "" : " ", value);
             }
         }
     }
@@ -373,9 +375,9 @@ private:
 
     /// One row for each sub-line and each row of the detail view, else one for the line alone.
     void PrintCsvLine(const std::vector<std::string>& cells, const std::vector<KSubline>& sublines,
-                      const KDetailView& details) {
-        const auto printRow = [&](const KSubline* pSubline, const KDetailView::KGroup* pGroup,
-                                  const KDetailView::KRow* pRow) {
+                      const KDetailViewContent& details) {
+        const auto printRow = [&](const KSubline* pSubline, const KDetailViewContent::KGroup* pGroup,
+                                  const KDetailViewContent::KRow* pRow) {
             std::string row;
             for (std::size_t index = 0; index < cells.size(); ++index) {
                 if (index != 0) {
@@ -392,10 +394,10 @@ private:
                 }
             }
             if (mOptions.mHasDetails) {
-                const std::string detail = pRow != nullptr ? pRow->mCell.ToString() : "";
+                const std::string detail = pRow != nullptr ? pRow->GetValue().ToString() : "";
                 for (const std::string_view field :
-                     {pGroup != nullptr ? std::string_view(pGroup->mTitle) : "",
-                      pRow != nullptr ? std::string_view(pRow->mLabel) : "", std::string_view(detail)}) {
+                     {pGroup != nullptr ? std::string_view(pGroup->GetTitle()) : "",
+                      pRow != nullptr ? std::string_view(pRow->GetLabel()) : "", std::string_view(detail)}) {
                     row += ',';
                     AppendCsvField(row, field);
                 }
@@ -408,8 +410,8 @@ private:
             printRow(&subline, nullptr, nullptr);
             hasRow = true;
         }
-        for (const KDetailView::KGroup& group : details.GetGroups()) {
-            for (const KDetailView::KRow& row : group.mRows) {
+        for (const KDetailViewContent::KGroup& group : details.GetGroups()) {
+            for (const KDetailViewContent::KRow& row : group.GetRows()) {
                 printRow(nullptr, &group, &row);
                 hasRow = true;
             }
@@ -447,7 +449,7 @@ private:
 std::string ListColumnNames() {
     std::string text = "Columns (by default " + fmt::format("{}", fmt::join(kDefaultColumns, ",")) + "):\n";
     for (const KColumnName& name : kColumnNames) {
-        fmt::format_to(std::back_inserter(text), "  {:<20}{}\n", name.mName, name.mHeader);
+        fmt::format_to(std::back_inserter(text), "  {:<20}{}\n", name.mName, name.mMeaning);
     }
     text += "\nEvents that --hide leaves out:\n";
     for (const KFilterName& name : kFilterNames) {

@@ -1,5 +1,6 @@
 #include "host/trace/TraceCell.h"
 
+#include <array>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -19,10 +20,24 @@ void AppendByte(std::string& text, std::uint8_t byte, bool isHex) {
 
 /// Seconds with nine decimals, from ns.
 void AppendTime(std::string& text, std::int64_t time) {
+    constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+    constexpr int kDecimals = 9;
     const bool isNegative = time < 0;
     const std::uint64_t magnitude = isNegative ? 0 - static_cast<std::uint64_t>(time) : time;
-    fmt::format_to(std::back_inserter(text), "{}{}.{:09}", isNegative ? "-" : "", magnitude / 1'000'000'000,
-                   magnitude % 1'000'000'000);
+    if (isNegative) {
+        text += '-';
+    }
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / kNanosecondsPerSecond).ptr;
+    text.append(digits.data(), end);
+    text += '.';
+    std::uint64_t fraction = magnitude % kNanosecondsPerSecond;
+    std::array<char, kDecimals> decimals{};
+    for (int index = kDecimals - 1; index >= 0; --index) {
+        decimals[static_cast<std::size_t>(index)] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    text.append(decimals.data(), decimals.size());
 }
 
 }  // namespace
@@ -41,8 +56,15 @@ void KTraceCell::SetDisplayText(std::string_view text) {
 }
 
 std::string KTraceCell::ToString() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void KTraceCell::AppendTo(std::string& text) const {
     if (mDisplayText && HasFormatFlag(NTraceFormat::kDisplayText)) {
-        return *mDisplayText;
+        text += *mDisplayText;
+        return;
     }
     KNumberBase base = GetGlobalParametersData().mNumberBase;
     if (HasFormatFlag(NTraceFormat::kNumberBase) && mNumberBase) {
@@ -51,11 +73,11 @@ std::string KTraceCell::ToString() const {
         base = KNumberBase::kDecimal;
     }
     const bool isHex = base == KNumberBase::kHexadecimal;
-    std::string text;
+    const std::size_t start = text.size();
     std::visit(
         [&]<typename Value>(const Value& value) {
             if constexpr (std::is_same_v<Value, std::string>) {
-                text = value;
+                text += value;
             } else if constexpr (std::is_same_v<Value, std::uint32_t>) {
                 fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), value);
             } else if constexpr (std::is_same_v<Value, std::int64_t>) {
@@ -70,15 +92,16 @@ std::string KTraceCell::ToString() const {
             } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
                 AppendByte(text, value, isHex);
             } else if constexpr (std::is_same_v<Value, std::vector<std::uint8_t>>) {
+                text.reserve(text.size() + value.size() * 3);
                 for (const std::uint8_t byte : value) {
-                    if (!text.empty()) {
+                    if (text.size() != start) {
                         text += ' ';
                     }
                     AppendByte(text, byte, isHex);
                 }
             } else if constexpr (std::is_same_v<Value, std::vector<std::int32_t>>) {
                 for (const std::int32_t number : value) {
-                    if (!text.empty()) {
+                    if (text.size() != start) {
                         text += ' ';
                     }
                     fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), number);
@@ -86,5 +109,4 @@ std::string KTraceCell::ToString() const {
             }
         },
         mValue);
-    return text;
 }

@@ -60,6 +60,8 @@ public:
     /// What the trace shows: the display text when there is one, else the value in the cell's format. Times are
     /// shown with nine decimals, byte arrays as bytes apart by blanks.
     std::string ToString() const;
+    /// The same, at the end of `text`.
+    void AppendTo(std::string& text) const;
 
 private:
     template <typename Number>

@@ -6,6 +6,7 @@
 #include "host/base/WindowsCallbacks.h"
 #include "host/measurement/GeneralEvent.h"
 #include "host/trace/CaptureFilter.h"
+#include "host/trace/EventCounters.h"
 #include "host/trace/EventSpecificData.h"
 
 KTraceEventTree& KTraceEventTree::Instance() {
@@ -71,6 +72,7 @@ void KTraceWindow::Clear() {
         PopFront();
     }
     mLineOfKey.clear();
+    KEventCountersProtocol::GetInstance().Reset();
     if (mpExtender) {
         mpExtender->Initialize();
     }
@@ -96,7 +98,9 @@ void KTraceWindow::AddWithoutFilters(const KGeneralEvent& event) {
         const auto [found, isNew] = mLineOfKey.try_emplace(KeyOf(event), mLines.size());
         if (!isNew) {
             KLine& line = mLines[found->second];
+            KEventCountersProtocol::GetInstance().Forget(*line.mEvent);
             line.mEvent = event.DoClone();
+            KEventCountersProtocol::GetInstance().Count(event, *line.mEvent);
             if (line.mpData != nullptr) {
                 line.mpData->OnUpdate(pData);
                 Release(pData);
@@ -107,6 +111,7 @@ void KTraceWindow::AddWithoutFilters(const KGeneralEvent& event) {
         }
     }
     mLines.push_back({event.DoClone(), pData});
+    KEventCountersProtocol::GetInstance().Count(event, *mLines.back().mEvent);
     if (mMode == KTraceWindowMode::kScrolling && mLines.size() > mCapacity) {
         PopFront();
     }
@@ -117,6 +122,7 @@ void KTraceWindow::PopFront() {
         return;
     }
     Release(mLines.front().mpData);
+    KEventCountersProtocol::GetInstance().Forget(*mLines.front().mEvent);
     mLines.pop_front();
     if (mMode == KTraceWindowMode::kUpdateInPlace) {
         // Only Clear and the destructor drop lines of this mode, and they drop them all.
@@ -134,6 +140,14 @@ KTraceCell KTraceWindow::GetCell(const KLine& line, KTraceControlColumn column) 
     item.mpEventSpecificData = line.mpData;
     line.mEvent->GetItem(column, item);
     return std::move(item.mCell);
+}
+
+void KTraceWindow::AppendText(const KLine& line, KTraceControlColumn column, std::string& text) const {
+    KTraceControlLineItem item;
+    item.mTimeMode = mTimeMode;
+    item.mpEventSpecificData = line.mpData;
+    line.mEvent->GetItem(column, item);
+    item.mCell.AppendTo(text);
 }
 
 void KTraceWindow::AddToTraceBox(const ITraceLine& line) {

@@ -48,7 +48,7 @@ public:
     KTraceWindow(KTraceWindowMode mode, std::size_t capacity);
     KTraceWindow(const KTraceWindow&) = delete;
     KTraceWindow& operator=(const KTraceWindow&) = delete;
-    ~KTraceWindow();
+    ~KTraceWindow() override;
 
     /// At the start of a measurement: forgets the lines and what the modules know of earlier events.
     void Clear();
@@ -68,6 +68,8 @@ public:
     void SetTimeMode(KTraceTimeMode mode) { mTimeMode = mode; }
     /// A new cell of the line's column.
     KTraceCell GetCell(const KLine& line, KTraceControlColumn column) const;
+    /// What the cell shows, at the end of `text`.
+    void AppendText(const KLine& line, KTraceControlColumn column, std::string& text) const;
 
     const std::vector<KEventClone>& GetTraceBox() const { return mTraceBox; }
 

@@ -1,6 +1,7 @@
 // The trace columns that every LIN event, every bus event and every frame header have.
 
 #include <array>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinProtocolVersionManager.h"
 #include "lin/event/DatabaseLinMessageId.h"
-#include "lin/event/LinFrameEvent.h"
+#include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
 #include "lin/trace/LINTraceExtender.h"
 #include "lin/trace/LINTraceLineEventSpecificData.h"
@@ -33,10 +34,9 @@ constexpr std::array kLinEventColumns{
     KColumnRow<KLinEvent>{kChannel,
                           [](const KLinEvent& event, KTraceControlLineItem& item) {
                               const KChannel channel = event.GetChannel();
-                              return NLinCell::Shown(
-                                  item.mCell, std::uint32_t{channel},
-                                  channel == kAnyChannel ? std::string("LIN all") : fmt::format("LIN {}", channel),
-                                  NLinCell::kShown | NTraceFormat::kPlainNumber);
+                              return NLinCell::Shown(item.mCell, std::uint32_t{channel},
+                                                     NLinTrace::ChannelText(channel),
+                                                     NLinCell::kShown | NTraceFormat::kPlainNumber);
                           }},
     KColumnRow<KLinEvent>{kBus,
                           [](const KLinEvent& event, KTraceControlLineItem& item) {
@@ -188,6 +188,20 @@ constexpr std::array kDatabyteTimestampColumns{
 constexpr std::array kPublisherSuffixes{" (real)", " (simulated)", ""};
 
 }  // namespace
+
+bool NLinTrace::IsConfigurationType(KLinMessage::KMessageType type) {
+    using enum KLinMessage::KMessageType;
+    return type == kNodeConfiguration || type == kJ2602TargetedReset || type == kJ2602BroadcastReset;
+}
+
+std::string NLinTrace::ChannelText(KChannel channel) {
+    if (channel == kAnyChannel) {
+        return "LIN all";
+    }
+    std::array<char, 16> text{'L', 'I', 'N', ' '};
+    const auto end = std::to_chars(text.data() + 4, text.data() + text.size(), channel).ptr;
+    return {text.data(), end};
+}
 
 std::string_view NLinTrace::NameWithoutDatabase(KChannel channel, std::uint8_t id) {
     if (KLinProtocolVersionManager::GetInstance().GetProtocolVersion(channel) <=

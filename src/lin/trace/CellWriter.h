@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "host/trace/TraceLine.h"
@@ -55,6 +56,15 @@ int Shown(KTraceCell& cell, Value value, std::string_view text, std::uint32_t fl
     cell.SetDisplayText(text);
     cell.AddFormatFlags(flags);
     return 1;
+}
+
+/// The response's baud rate, with its deviation from the header's; empty while it is unknown.
+template <typename Event>
+int ResponseBaudrate(const Event& event, KTraceControlLineItem& item) {
+    std::string text;
+    return event.GetResponseBaudrateAsString(text, event.GetResponseBaudrate())
+               ? Shown(item.mCell, event.GetResponseBaudrate(), text)
+               : 0;
 }
 
 /// How an event fills one column. The row answers 0 when the event has nothing for it; the base class is not asked.

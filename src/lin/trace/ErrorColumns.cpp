@@ -69,14 +69,6 @@ int FillReceiveErrorInterbytes(const KLinReceiveError& error, KTraceControlLineI
                : 0;
 }
 
-template <typename Event>
-int FillResponseBaudrate(const Event& event, KTraceControlLineItem& item) {
-    std::string text;
-    return event.GetResponseBaudrateAsString(text, event.GetResponseBaudrate())
-               ? NLinCell::Shown(item.mCell, event.GetResponseBaudrate(), text)
-               : 0;
-}
-
 int FillReceiveErrorHeaderBytes(const KLinReceiveError& error, KTraceControlLineItem& item) {
     if (IsIdentifierParityError(error)) {
         const std::array bytes{kSyncByte, error.GetOffendingByte()};
@@ -153,7 +145,7 @@ constexpr std::array kReceiveErrorColumns{
                                  }},
     KColumnRow<KLinReceiveError>{kStartOfFrame, FillReceiveErrorStartOfFrame},
     KColumnRow<KLinReceiveError>{kResponseInterbyteSpaces, FillReceiveErrorInterbytes},
-    KColumnRow<KLinReceiveError>{kResponseBaudrate, FillResponseBaudrate<KLinReceiveError>},
+    KColumnRow<KLinReceiveError>{kResponseBaudrate, NLinCell::ResponseBaudrate<KLinReceiveError>},
     KColumnRow<KLinReceiveError>{kHeaderBytes, FillReceiveErrorHeaderBytes},
     KColumnRow<KLinReceiveError>{kDataAndChecksumBytes,
                                  [](const KLinReceiveError& error, KTraceControlLineItem& item) {

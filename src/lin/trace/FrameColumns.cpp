@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "host/trace/EventCounters.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/channel/LinEventTriggeredFrameManager.h"
 #include "lin/channel/LinProtocolVersionManager.h"
@@ -11,6 +12,7 @@
 #include "lin/event/LinFrameErrors.h"
 #include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
+#include "lin/trace/TraceTexts.h"
 
 using NLinCell::KColumnRow;
 using enum KTraceControlColumn;
@@ -85,14 +87,6 @@ template <typename Frame>
 int FillResponseInterbytes(const Frame& frame, KTraceControlLineItem& item) {
     std::string text;
     return frame.GetResponseInterbytesAsString(text, frame.GetEOF()) ? NLinCell::Text(item.mCell, text) : 0;
-}
-
-template <typename Frame>
-int FillResponseBaudrate(const Frame& frame, KTraceControlLineItem& item) {
-    std::string text;
-    return frame.GetResponseBaudrateAsString(text, frame.GetResponseBaudrate())
-               ? NLinCell::Shown(item.mCell, frame.GetResponseBaudrate(), text)
-               : 0;
 }
 
 /// The bytes of the response as they went over the bus, with `checksum` last.
@@ -179,7 +173,7 @@ constexpr std::array kFrameColumns{
     KColumnRow<KLinMessage>{kSender, FillFrameSender},
     KColumnRow<KLinMessage>{kResponseTolerance, FillResponseTolerance<KLinMessage>},
     KColumnRow<KLinMessage>{kResponseInterbyteSpaces, FillResponseInterbytes<KLinMessage>},
-    KColumnRow<KLinMessage>{kResponseBaudrate, FillResponseBaudrate<KLinMessage>},
+    KColumnRow<KLinMessage>{kResponseBaudrate, NLinCell::ResponseBaudrate<KLinMessage>},
     KColumnRow<KLinMessage>{kDataAndChecksumBytes,
                             [](const KLinMessage& frame, KTraceControlLineItem& item) {
                                 return FillDataAndChecksum(frame, item, static_cast<std::uint8_t>(frame.GetChecksum()));
@@ -239,7 +233,7 @@ constexpr std::array kChecksumErrorColumns{
     KColumnRow<KLinCRCError>{kResponseTolerance, FillResponseTolerance<KLinCRCError>},
     KColumnRow<KLinCRCError>{kResponseInterbyteSpaces, FillResponseInterbytes<KLinCRCError>},
     KColumnRow<KLinCRCError>{kSender, FillErrorSender},
-    KColumnRow<KLinCRCError>{kResponseBaudrate, FillResponseBaudrate<KLinCRCError>},
+    KColumnRow<KLinCRCError>{kResponseBaudrate, NLinCell::ResponseBaudrate<KLinCRCError>},
     KColumnRow<KLinCRCError>{kDataAndChecksumBytes,
                              [](const KLinCRCError& error, KTraceControlLineItem& item) {
                                  return FillDataAndChecksum(error, item, static_cast<std::uint8_t>(error.GetCRC()));
@@ -262,11 +256,6 @@ std::string EventTypeOfOrdinaryFrame(const KLinMessage& frame) {
         return "LIN Frame (ETF Single Response Id=Invalid)";
     }
     return "LIN Frame (Unconditional)";
-}
-
-bool IsConfigurationType(KMessageType type) {
-    return type == KMessageType::kNodeConfiguration || type == KMessageType::kJ2602TargetedReset ||
-           type == KMessageType::kJ2602BroadcastReset;
 }
 
 /// A quoted word in parentheses after a blank.
@@ -293,7 +282,7 @@ std::string_view J2602ResetResponse(const KLinMessage& frame) {
 
 int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
     if (column == kEventCounter) {
-        return 0;
+        return KEventCountersProtocol::GetTraceViewItem(*this, column, item);
     }
     return NLinCell::FillFromTable(kFrameColumns, *this, column, item,
                                    [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
@@ -340,13 +329,13 @@ std::string KLinMessage::GetEventTypeAsString() const {
     switch (GetId()) {
         case kLinMasterRequestId:
             if (GetDlc() > 0 && GetDataByte(0) != 0) {
-                return IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Request)"
-                                                             : "LIN Frame (Diagnostic Request)";
+                return NLinTrace::IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Request)"
+                                                                        : "LIN Frame (Diagnostic Request)";
             }
             return "LIN Frame (Network Management)";
         case kLinSlaveResponseId:
-            return IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Response)"
-                                                         : "LIN Frame (Diagnostic Response)";
+            return NLinTrace::IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Response)"
+                                                                    : "LIN Frame (Diagnostic Response)";
         case kUserDefinedId: {
             using TarnLib::LINBaseProtocolVersion;
             const auto version = KLinProtocolVersionManager::GetInstance().GetProtocolVersion(GetChannel());

@@ -79,8 +79,8 @@ int KLINTraceLineEventSpecificData::OnUpdate(ITraceLineEventSpecificData* pNew) 
         mPreviousInterframe = GapToNext(mCurrentEofNS, mNextSofNSChan);
         mPreviousSlotDelay = GapToNext(mCurrentSofNS, mNextSofNSChan);
         mNextSofNSChan = 0;
+        // This line waits in the newer event's place; the buffer is the one copied above.
         pNewLinData->UnregisterFromTExtRTBuf();
-        mReferencingTExtRTBuf = pNewLinData->mReferencingTExtRTBuf = mReferencingTExtRTBuf;
         RegisterToTExtRTBuf();
         mIsSofForSlotDelay = true;
     } else {

@@ -14,6 +14,7 @@
 #include "lin/event/LinEvents.h"
 #include "lin/trace/LINTraceEventFilter.h"
 #include "lin/trace/TNHLSystemLin.h"
+#include "lin/trace/TraceTexts.h"
 
 using KCategory = KTNHLSystemLin::KCategory;
 using KFlag = KLINTraceEventFilter::EFilterFlags;
@@ -54,14 +55,9 @@ int IsShownUnderFilter(ITraceRuntime* pRuntime, KFlag flag) {
     return pLinFilter == nullptr || pLinFilter->IsFlagEnabled(flag) ? 1 : 0;
 }
 
-bool IsConfigurationType(KMessageType type) {
-    return type == KMessageType::kNodeConfiguration || type == KMessageType::kJ2602TargetedReset ||
-           type == KMessageType::kJ2602BroadcastReset;
-}
-
 std::int32_t ColorOfFrame(const KLinMessage& frame) {
     const KMessageType type = frame.GetMessageType();
-    if (IsConfigurationType(type)) {
+    if (NLinTrace::IsConfigurationType(type)) {
         return kConfigurationColor;
     }
     if (type == KMessageType::kDiagnostic || frame.GetId() == kLinMasterRequestId ||
@@ -82,6 +78,12 @@ int CategoryOfFrame(const KLinMessage& frame) {
         return frame.GetDlc() >= 1 && frame.GetDataByte(0) != 0 ? KCategory::kMasterRequest : KCategory::kSleepCommand;
     }
     return frame.GetId() == kLinSlaveResponseId ? KCategory::kSlaveResponse : kNoCategory;
+}
+
+void HandToTraceBox(ITraceRuntime* pRuntime, const ITraceLine& line) {
+    if (pRuntime != nullptr) {
+        pRuntime->AddToTraceBox(line);
+    }
 }
 
 /// Copies at most 255 characters, as the symbol's fields hold no more.
@@ -241,27 +243,19 @@ int KLinShortOrSlowResponse::ColumnSupportsByteColoring(KTraceControlColumn colu
 }
 
 void KLinSlaveTimeout::TraceBoxAction(ITraceRuntime* pRuntime) const {
-    if (pRuntime != nullptr) {
-        pRuntime->AddToTraceBox(*this);
-    }
+    HandToTraceBox(pRuntime, *this);
 }
 
 void KLinSchedulerModeChange::TraceBoxAction(ITraceRuntime* pRuntime) const {
-    if (pRuntime != nullptr) {
-        pRuntime->AddToTraceBox(*this);
-    }
+    HandToTraceBox(pRuntime, *this);
 }
 
 void KLinSleepModeEvent::TraceBoxAction(ITraceRuntime* pRuntime) const {
-    if (pRuntime != nullptr) {
-        pRuntime->AddToTraceBox(*this);
-    }
+    HandToTraceBox(pRuntime, *this);
 }
 
 void KLinBitDisturbanceEvent::TraceBoxAction(ITraceRuntime* pRuntime) const {
-    if (pRuntime != nullptr) {
-        pRuntime->AddToTraceBox(*this);
-    }
+    HandToTraceBox(pRuntime, *this);
 }
 
 int KLinMessage::GetSymbolicEvent(KSymbolListItem& item) const {

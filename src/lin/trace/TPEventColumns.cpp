@@ -5,6 +5,7 @@
 #include "lin/event/LinTPEvent.h"
 #include "lin/record/FrameRecords.h"
 #include "lin/trace/CellWriter.h"
+#include "lin/trace/TraceTexts.h"
 
 using enum KTraceControlColumn;
 
@@ -19,8 +20,7 @@ int KLinTPEventBase::GetItem(KTraceControlColumn column, KTraceControlLineItem& 
     switch (column) {
         case kChannel: {
             const KChannel channel = GetChannel();
-            return NLinCell::Shown(item.mCell, std::uint32_t{channel},
-                                   channel == kAnyChannel ? std::string("LIN all") : fmt::format("LIN {}", channel),
+            return NLinCell::Shown(item.mCell, std::uint32_t{channel}, NLinTrace::ChannelText(channel),
                                    NLinCell::kShown | NTraceFormat::kPlainNumber);
         }
         case kIdentifier:

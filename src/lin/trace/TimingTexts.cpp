@@ -1,5 +1,6 @@
 // The texts of times, bit counts, rates and gaps that the LIN events share in the trace.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -31,6 +32,11 @@ int FillMilliseconds(KTraceCell& cell, std::int64_t time) {
     return 1;
 }
 
+/// To the nearest whole bit per second.
+std::uint32_t RoundBaudrate(double baudrate) {
+    return static_cast<std::uint32_t>(std::lround(std::max(baudrate, 0.0)));
+}
+
 int FillGap(KTraceCell& cell, std::int64_t gap) {
     return gap >= 0 && gap <= kMaxShownGap ? FillMilliseconds(cell, gap) : 0;
 }
@@ -43,12 +49,12 @@ double NLinTrace::RoundToHundredths(double value) {
 
 std::string KLinBusEvent::PrintBaudrate(double baudrate) {
     TQAssertInitializedLinDll();
-    return fmt::format("{:5} bits/s", static_cast<std::uint32_t>(baudrate + 0.5));
+    return fmt::format("{:5} bits/s", RoundBaudrate(baudrate));
 }
 
 std::string KLinBusEvent::PrintBaudrateWithDeviation(double baudrate, double deviation) {
     TQAssertInitializedLinDll();
-    const auto rounded = static_cast<std::uint32_t>(baudrate + 0.5);
+    const std::uint32_t rounded = RoundBaudrate(baudrate);
     return deviation != 0.0 ? fmt::format("{:5} bits/s ({:+5.2f}%)", rounded, deviation)
                             : fmt::format("{:5} bits/s ({:5.2f}%)", rounded, deviation);
 }

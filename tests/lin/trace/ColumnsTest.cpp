@@ -5,6 +5,7 @@
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
 #include "support/NetworkFixture.h"
+#include "support/Reports.h"
 
 namespace {
 
@@ -125,6 +126,13 @@ TEST_F(Columns, AChecksumErrorShowsBothChecksums) {
     EXPECT_EQ(Cell(error, kEventType), "CSError (Invalid checksum)");
     EXPECT_EQ(Cell(error, kDataAndChecksumBytes), "01 02 03 12");
     EXPECT_EQ(Cell(error, kSender), "Wiper (simulated)");
+}
+
+TEST_F(Columns, ASenderOfAnUnknownKindGetsNoSuffix) {
+    const KLinMessage frame(MakeFrame(0x21, {1, 2, 3}, kDoor));
+    const KExpectedChecks checks{"publisherType >= 0 && publisherType <= 2"};
+    EXPECT_EQ(frame.GetPublisherAsString(0x21, KLinDatabyteTimestampEvent::KPublisherType{7}, KLinEvent::kNoNAD, false),
+              "Mirror");
 }
 
 TEST_F(Columns, NamesAndKindsOfSpecialFrames) {

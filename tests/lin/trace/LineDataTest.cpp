@@ -1,3 +1,4 @@
+#include "host/base/LINCallbacks.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/event/LinEvents.h"
 #include "lin/trace/LINTraceExtender.h"
@@ -133,6 +134,18 @@ TEST_F(LineData, ALineUpdatedInPlaceShowsTheGapsOfItsEarlierEventMeanwhile) {
 
     window.Add(KLinMessage(FrameAt(45 * kMillisecond, 1, 0x20)));
     EXPECT_EQ(window.GetCell(line, kSlotDelay).ToString(), "15.000 ms");
+}
+
+TEST_F(LineData, ALineThatScrollsOutWhileItWaitsIsLeftToTheExtender) {
+    KTraceWindow window(KTraceWindowMode::kScrolling, 1);
+    window.Add(KLinMessage(FrameAt(10 * kMillisecond, 1)));
+    window.Add(KLinMessage(FrameAt(12 * kMillisecond, 2)));
+    ASSERT_EQ(window.GetLines().size(), 1);
+    // The line of channel 1 is gone; its data goes when the next event of channel 1 has no more use for it.
+    window.Add(KLinMessage(FrameAt(20 * kMillisecond, 1)));
+    window.Add(KLinMessage(FrameAt(22 * kMillisecond, 2)));
+    EXPECT_THAT(Column(window, kBusIdle), testing::ElementsAre("6.980 ms"));
+    TQModules::GetLINCallbacks()->DestroyTraceExtender(nullptr);
 }
 
 TEST_F(LineData, DataOfAnotherBusIsIgnored) {
