@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/SymbolListItem.h"
 #include "host/trace/TraceCell.h"
 #include "host/trace/TraceColumn.h"
 
@@ -66,20 +67,6 @@ struct KTraceBitRange {
     bool operator==(const KTraceBitRange&) const = default;
 };
 using KTraceDataHighlighting = std::vector<KTraceBitRange>;
-
-/// A database symbol that a line stands for.
-struct KSymbolListItem {
-    enum class KKind : std::int32_t { kEvent = 0, kSignal = 1 };
-
-    KKind mKind = KKind::kEvent;
-    std::int32_t mBusType = 0;
-    std::int32_t mSymbolType = 0;  ///< For LIN, the frame identifier.
-    // Each holds at most 255 characters.
-    std::string mDatabaseName;
-    std::string mSymbolName;
-    std::string mSignalName;
-    std::string mNetworkName;
-};
 
 /// What the trace asks of anything that it shows as a line. The answers that are int give 1 for filled or yes,
 /// 0 for empty or no.
