@@ -194,7 +194,7 @@ bool IsSlow(const KLinShortOrSlowResponse& response) {
     if (response.IsShortResponse()) {
         return false;
     }
-    HOST_CHECK(response.IsSlowResponse());
+    HOST_CHECK_AS(response.IsSlowResponse(), "IsSlowResponse()");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "host/base/GlobalParameters.h"
+#include "host/base/texts/TraceTexts.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
@@ -318,6 +319,80 @@ TEST_F(Columns, TheStatesAndTheirEvents) {
     EXPECT_EQ(Cell(KLinBitDisturbanceEvent(disturbance), kData),
               "Dom. dist. in data byte 2, bit 4, length 1 8/16th bits.");
     EXPECT_EQ(Cell(KLinBitDisturbanceEvent(disturbance), kName), "DoorCommand");
+}
+
+TEST_F(Columns, AnUnansweredHeaderBlamesTheSlaveOnlyWhereOneSlaveWasAsked) {
+    struct KCase {
+        std::uint8_t mId;
+        bool mIsETF;
+        std::string_view mEventType;
+        std::string_view mSender;
+    };
+    for (const auto& [id, isETF, eventType, sender] : {
+             KCase{0x10, false, "TransmError (Slave not responding)", "DoorEcu"},
+             KCase{0x10, true, "TransmError (ETF no response)", "-"},
+             KCase{kLinSlaveResponseId, false, "TransmError (Diagnostic no response)", "-"},
+         }) {
+        KILinSendError record(id);
+        record.mChannel = kDoor;
+        record.mETF = isETF;
+        EXPECT_EQ(Cell(KLinSendError(record), kEventType), eventType);
+        EXPECT_EQ(Cell(KLinSendError(record), kSender), sender) << eventType;
+    }
+}
+
+TEST_F(Columns, AShortResponseAndASlowOneShowWhatCame) {
+    KILinShortOrSlowResponse record;
+    record.mChannel = kDoor;
+    record.mId = 0x10;
+    record.mDlc = 4;
+    record.mNumberOfRespBytes = 2;
+    record.mRespBytes = {0x01, 0x02, 0x03, 0x04, 0x5A};
+    const KLinShortOrSlowResponse shortResponse(record);
+    EXPECT_EQ(Cell(shortResponse, kEventType), "LIN Error Interpretation (short response)");
+    EXPECT_EQ(Cell(shortResponse, kData), "01 02");
+    EXPECT_EQ(Cell(shortResponse, kDataAndChecksumBytes), "01 02");
+    EXPECT_EQ(Cell(shortResponse, kResponseTolerance), "-");
+
+    // The byte after the data is the checksum.
+    record.mNumberOfRespBytes = 5;
+    record.mSlowResponse = 1;
+    const KLinShortOrSlowResponse slowResponse(record);
+    EXPECT_EQ(Cell(slowResponse, kEventType), "LIN Error Interpretation (slow response)");
+    EXPECT_EQ(Cell(slowResponse, kData), "01 02 03 04");
+    EXPECT_EQ(Cell(slowResponse, kChecksum), "5A");
+    EXPECT_EQ(Cell(slowResponse, kDataAndChecksumBytes), "01 02 03 04 5A");
+    EXPECT_EQ(Cell(slowResponse, kSender), "DoorEcu");
+
+    record.mSlowResponse = 0;
+    const KExpectedChecks checks{"IsSlowResponse()"};
+    EXPECT_EQ(Cell(KLinShortOrSlowResponse(record), kEventType), "LIN Error Interpretation (slow response)");
+}
+
+TEST_F(Columns, ASleepModeChangeSaysWhichWayItWentAndWhy) {
+    using KReason = KLinSleepModeEvent::KReason;
+    struct KCase {
+        bool mWasAwake;
+        KReason mReason;
+        std::string_view mSuffix;
+    };
+    for (const auto& [wasAwake, reason, suffix] : {
+             KCase{false, KReason::kBusTraffic, " (internal wakeup)"},
+             KCase{false, KReason::kEndOfDominantSignal, " (wake-up request)"},
+             KCase{false, KReason::kSleepFrame, ""},
+             KCase{true, KReason::kSleepFrame, " (go-to-sleep frame)"},
+             KCase{true, KReason::kStartState, " (silent go-to-sleep)"},
+             KCase{true, KReason::kExternalWakeup, ""},
+         }) {
+        KILinSleepModeEvent record;
+        record.mWasAwake = wasAwake;
+        record.mIsAwake = !wasAwake;
+        record.mReason = reason;
+        const KLinSleepModeEvent event(record);
+        EXPECT_EQ(Cell(event, kEventType), std::string(KResStr(NTraceText::kSleepMode)) + std::string(suffix));
+        EXPECT_EQ(Cell(event, kStateMachineState), wasAwake ? "awake" : "sleeping");
+        EXPECT_EQ(Cell(event, kEventByte1), wasAwake ? "sleeping" : "awake");
+    }
 }
 
 }  // namespace
