@@ -10,7 +10,7 @@ namespace {
 
 constexpr unsigned kByteBits = 8;
 
-/// Most significant first, which for an array is the order on the bus.
+/// The array's first byte first: the order on the bus.
 std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
     std::vector<std::uint8_t> bytes;
     for (unsigned shift = 0; shift < signal.GetBitLength(); shift += kByteBits) {

@@ -125,13 +125,12 @@ constexpr std::array kUnexpectedWakeupColumns{
     KColumnRow<KLinUnexpectedWakeupEvent>{
         kData,
         [](const KLinUnexpectedWakeupEvent& wakeup, KTraceControlLineItem& item) {
-            if (wakeup.IsPlaceholder()) {
-                return wakeup.KLinBusEvent::GetItem(kData, item);
-            }
             if (!IsWakeupAPulse(wakeup.GetChannel())) {
                 return NLinCell::Unsigned(item.mCell, wakeup.GetSignal());
             }
-            return NLinCell::Text(item.mCell, fmt::format("approx. {} us", (wakeup.GetWidth() + 500) / 1000));
+            return NLinCell::Text(item.mCell,
+                                  fmt::format("approx. {} us", (wakeup.GetWidth() + kNanosecondsPerMicrosecond / 2) /
+                                                                   kNanosecondsPerMicrosecond));
         }},
     KColumnRow<KLinUnexpectedWakeupEvent>{kEventType,
                                           [](const KLinUnexpectedWakeupEvent& /*wakeup*/, KTraceControlLineItem& item) {
@@ -255,7 +254,7 @@ constexpr std::array kSleepSuffixes{
     KSleepSuffix{false, KLinSleepModeEvent::KReason::kSilentWakeupCommand, " (internal wakeup)"},
     KSleepSuffix{false, KLinSleepModeEvent::KReason::kExternalWakeup, " (wake-up request)"},
     KSleepSuffix{false, KLinSleepModeEvent::KReason::kInternalWakeup, " (wake-up request)"},
-    KSleepSuffix{false, KLinSleepModeEvent::KReason{15}, " (wake-up request)"},
+    KSleepSuffix{false, KLinSleepModeEvent::KReason::kEndOfDominantSignal, " (wake-up request)"},
     KSleepSuffix{true, KLinSleepModeEvent::KReason::kSleepFrame, " (go-to-sleep frame)"},
     KSleepSuffix{true, KLinSleepModeEvent::KReason::kStartState, " (silent go-to-sleep)"},
     KSleepSuffix{true, KLinSleepModeEvent::KReason::kBusIdleTimeout, " (silent go-to-sleep)"},
