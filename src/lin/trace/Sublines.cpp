@@ -65,6 +65,16 @@ const TarnLib::ILINFrame* FindByName(const TarnLib::ILINBus* pBus, const KDataba
     return pBus->GetFrames().Find(messageId.GetDBLookupName());
 }
 
+/// The frame whose signals a standard frame carries: the one that a slave's configuration put under its identifier,
+/// as counted, else the one of the identifier.
+const TarnLib::IFrameOrPDU* FindSignalFrame(const KLinMessage& frame) {
+    const KDatabaseLinMessageId messageId(frame.GetId(), frame.GetChannel(), frame.GetSubIdentifier(), false);
+    if (const TarnLib::ILINFrame* pNamed = FindByName(GetLinBusForChannel(frame.GetChannel()), messageId)) {
+        return pNamed;
+    }
+    return FindLinFrameById(frame.GetId(), frame.GetAppChannel());
+}
+
 /// Of an event-triggered header, the frame that the response belongs to; null without one.
 const TarnLib::ILINFrame* FindAssociatedFrame(const KLinMessage& frame) {
     const KDatabaseLinMessageId messageId(frame.GetDataBytes()[0] & kLinMaxFrameId, frame.GetChannel(), {}, false);
@@ -140,7 +150,8 @@ int KLinMessage::SublineGetItem(const KTraceControlSublineInformation& info, KTr
         return field ? WriteSublineField(*field, column, item.mCell) : 0;
     }
     if (type == KMessageType::kJ2602Broadcast || !IsETFValidSingleResponse()) {
-        const TarnLib::IFrameOrPDU* pFrame = FindLinFrameById(GetId(), GetAppChannel());
+        const TarnLib::IFrameOrPDU* pFrame =
+            type == KMessageType::kJ2602Broadcast ? FindLinFrameById(GetId(), GetAppChannel()) : FindSignalFrame(*this);
         return pFrame != nullptr ? NTraceLineDatabaseUtility::GetSubline(info, column, item, *pFrame, data, byteCount)
                                  : 0;
     }
@@ -177,7 +188,7 @@ int KLinMessage::GetDataHighlightingInformation(const std::vector<KTraceSublineI
     }
     const std::size_t byteCount = SublineByteCount(GetDlc());
     if (!IsETFValidSingleResponse()) {
-        const TarnLib::IFrameOrPDU* pFrame = FindLinFrameById(GetId(), GetAppChannel());
+        const TarnLib::IFrameOrPDU* pFrame = FindSignalFrame(*this);
         return pFrame != nullptr ? NTraceLineDatabaseUtility::GetDataHighlightingInformation(
                                        sublines, criteria, *pFrame, byteCount, highlighting)
                                  : 0;

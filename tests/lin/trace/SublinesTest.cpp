@@ -65,6 +65,19 @@ TEST_F(Sublines, AFrameThatTheDatabaseDoesNotKnowHasNone) {
     EXPECT_EQ(Cell(frame, 0, KTraceSublineColumn::kName), "-");
 }
 
+TEST_F(Sublines, AFrameThatASlaveWasGivenUnderAnotherIdentifierShowsItsOwnSignals) {
+    // Blower was configured to send BlowerStatus (two signals) under the identifier of BlowerAlarm (one).
+    KILinMessage record = MakeFrame(0x08, {0x10, 0x20}, kClimate);
+    record.mSubIdentifier = {.mSupplierId = 0x0456, .mMessageId = 0x1002, .mNad = 0x80 | 0x21};
+    const KLinMessage frame(record);
+    EXPECT_EQ(frame.HasSublines(0), 1);
+    ASSERT_EQ(frame.GetSublineCount(0), 2);
+    EXPECT_THAT(Column(frame, KTraceSublineColumn::kName), testing::ElementsAre("BlowerSpeed", "BlowerError"));
+    KTraceDataHighlighting highlighting;
+    EXPECT_EQ(frame.GetDataHighlightingInformation({{1}}, {}, highlighting), 1);
+    EXPECT_THAT(highlighting, testing::ElementsAre(KTraceBitRange{15, 1}));
+}
+
 TEST_F(Sublines, AnEventTriggeredResponseNamesItsFrameFirst) {
     KLinMessage response(MakeFrame(0x0A, {AddIdParity(0x08), 0x01}, kClimate));
     response.SetETF(true);
