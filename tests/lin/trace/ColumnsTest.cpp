@@ -395,4 +395,44 @@ TEST_F(Columns, ASleepModeChangeSaysWhichWayItWentAndWhy) {
     }
 }
 
+TEST_F(Columns, ADisturbanceSaysWhatHitWhereAndForHowLong) {
+    using KType = KILinBitDisturbanceEvent::KDisturbanceType;
+    struct KCase {
+        KType mType;
+        std::uint8_t mId;
+        std::uint32_t mByteIndex;
+        std::uint32_t mBitIndex;
+        std::uint32_t mOffset;
+        std::uint32_t mLength;
+        std::string_view mDescription;
+    };
+    for (const KCase& each : {
+             KCase{KType::kRecessive, 0x10, 0, 8, 0, 16, "Rec. dist. in data byte 1, stop bit, length 1 bit."},
+             KCase{KType::kDominant, 0x10, 2, 0, 5, 32, "Dom. dist. in data byte 3, bit 1 5/16th, length 2 bits."},
+             KCase{KType::kHeader, kLinNoFrameId, 1, 2, 0, 16, "Interrupting header with PID 8A in PID, bit 3."},
+             KCase{KType::kBitstream, kLinNoFrameId, 0, 8, 0, 16, "Interrupting bitstream in sync field, stop bit."},
+             KCase{KType::kVariableBitstream, 0x3F, 7, 1, 0, 0,
+                   "Interrupting variable bitstream in data byte 8, bit 2."},
+         }) {
+        KILinBitDisturbanceEvent record;
+        record.mChannel = kDoor;
+        record.mDisturbanceType = each.mType;
+        record.mId = each.mId;
+        record.mByteIndex = each.mByteIndex;
+        record.mBitIndex = each.mBitIndex;
+        record.mBitOffsetInSixteenthBits = each.mOffset;
+        record.mDisturbanceLengthInSixteenthBits = each.mLength;
+        record.mDisturbingFrameId = 0x8A;
+        const KLinBitDisturbanceEvent event(record);
+        EXPECT_EQ(event.GetDescription(), each.mDescription);
+        EXPECT_EQ(Cell(event, kIdentifier), each.mId <= kLinMaxFrameId ? fmt::format("{:X}", each.mId) : "-");
+    }
+    KILinBitDisturbanceEvent header;
+    header.mDisturbanceType = KType::kHeader;
+    header.mDisturbingFrameId = 0x8A;
+    GetGlobalParametersData().mNumberBase = KNumberBase::kDecimal;
+    EXPECT_THAT(KLinBitDisturbanceEvent(header).GetDescription(),
+                testing::StartsWith("Interrupting header with PID 138 "));
+}
+
 }  // namespace
