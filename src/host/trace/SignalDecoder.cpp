@@ -80,8 +80,9 @@ std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, st
 }
 
 std::string FormatPhysicalValue(double value, const std::string& unit) {
-    // {fmt} ignores the process locale, which Qt changes.
-    std::string text = fmt::format("{}", value);
+    // Fifteen digits are all that a double holds for sure: the rest is the noise of raw * factor + offset, as in
+    // 0.07500000000000001 for 3 * 0.025. {fmt} ignores the process locale, which Qt changes.
+    std::string text = fmt::format("{:.15g}", value);
     if (!unit.empty()) {
         text += ' ';
         text += unit;

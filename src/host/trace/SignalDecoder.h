@@ -33,7 +33,7 @@ std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, st
                                            KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,
                                            std::size_t byteCount);
 
-/// A physical value in the shortest form that reads back the same, then the unit.
+/// A physical value to fifteen significant digits at most, then the unit.
 std::string FormatPhysicalValue(double value, const std::string& unit);
 
 /// Fills a cell of the sub-line of signal `info.mSublineIdentifier[0]` in the order of `info.mSortCriteria`: its name,

@@ -65,6 +65,13 @@ TEST_F(SignalDecoder, ASignalBeyondTheReceivedBytesHasNoValue) {
     EXPECT_THAT(highlighting, testing::ElementsAre(KTraceBitRange{0, 8}));
 }
 
+TEST(PhysicalValue, ShowsNoDigitsThatTheScalingMadeUp) {
+    EXPECT_EQ(FormatPhysicalValue(3 * 0.025, "A"), "0.075 A");
+    EXPECT_EQ(FormatPhysicalValue(3 * 0.01 - 327.68, "A"), "-327.65 A");
+    EXPECT_EQ(FormatPhysicalValue(123456.5, ""), "123456.5");
+    EXPECT_EQ(FormatPhysicalValue(-40, "degC"), "-40 degC");
+}
+
 TEST_F(SignalDecoder, OrdersTheSignalsAsAsked) {
     const auto names = [this](KTraceControlSignalSortCriteria criteria) {
         std::vector<std::string> result;
