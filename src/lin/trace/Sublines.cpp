@@ -165,19 +165,11 @@ int KLinMessage::SublineGetItem(const KTraceControlSublineInformation& info, KTr
                                                      byteCount);
     }
     const std::uint8_t associatedId = data[0] & kLinMaxFrameId;
-    switch (column) {
-        case KTraceSublineColumn::kName:
-            item.mCell.SetText("Associated frame");
-            return 1;
-        case KTraceSublineColumn::kValue:
-            item.mCell.SetText(gIsHex() ? fmt::format("{} (0x{:02X})", pAssociated->GetName(), associatedId)
-                                        : fmt::format("{} ({:2d})", pAssociated->GetName(), associatedId));
-            return 1;
-        case KTraceSublineColumn::kRawValue:
-            item.mCell.SetByte(data[0]);
-            return 1;
-    }
-    return 0;
+    const KSublineField associated{"Associated frame",
+                                   gIsHex() ? fmt::format("{} (0x{:02X})", pAssociated->GetName(), associatedId)
+                                            : fmt::format("{} ({:2d})", pAssociated->GetName(), associatedId),
+                                   data[0]};
+    return WriteSublineField(associated, column, item.mCell);
 }
 
 int KLinMessage::GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
@@ -228,18 +220,10 @@ int KLinReceiveError::SublineGetItem(const KTraceControlSublineInformation& info
     if (index < 0) {
         return 0;
     }
-    switch (column) {
-        case KTraceSublineColumn::kName:
-            // Without a known DLC no byte can be told for the checksum.
-            item.mCell.SetText(GetDlc() < 0 || index < GetDlc() ? fmt::format("Byte{}", index) : "Checksum");
-            return 1;
-        case KTraceSublineColumn::kRawValue: {
-            const auto bytes = GetRecord().GetValidBytes();
-            item.mCell.SetByte(index < std::ssize(bytes) ? bytes[static_cast<std::size_t>(index)] : 0);
-            return 1;
-        }
-        case KTraceSublineColumn::kValue:
-            return 0;
-    }
-    return 0;
+    const auto bytes = GetValidBytes();
+    // Without a known DLC no byte can be told for the checksum. A byte has no interpretation.
+    const KSublineField received{GetDlc() < 0 || index < GetDlc() ? fmt::format("Byte{}", index) : "Checksum",
+                                 {},
+                                 index < std::ssize(bytes) ? bytes[static_cast<std::size_t>(index)] : std::uint8_t{0}};
+    return WriteSublineField(received, column, item.mCell);
 }
