@@ -157,7 +157,7 @@ int KLinMessage::SublineGetItem(const KTraceControlSublineInformation& info, KTr
     }
 
     const TarnLib::ILINFrame* pAssociated = FindAssociatedFrame(*this);
-    if (pAssociated == nullptr) {
+    if (pAssociated == nullptr || SublineIndex(info) < 0) {
         return 0;
     }
     if (SublineIndex(info) > 0) {

@@ -87,6 +87,7 @@ TEST_F(Sublines, AnEventTriggeredResponseNamesItsFrameFirst) {
                 testing::ElementsAre("Associated frame", "BlowerStalled"));
     EXPECT_EQ(Cell(response, 0, KTraceSublineColumn::kValue), "BlowerAlarm (0x08)");
     EXPECT_EQ(Cell(response, 0, KTraceSublineColumn::kRawValue), "08");
+    EXPECT_EQ(Cell(response, -1, KTraceSublineColumn::kName), "-");
 
     // The request itself keeps its index, so every column of a sub-line shows the same signal.
     const KTraceControlSublineInformation request = Request(1);
