@@ -26,6 +26,10 @@ public:
     bool IsMeasurementRunning() const { return mIsMeasurementRunning; }
     void SetMeasurementRunning(bool isRunning) { mIsMeasurementRunning = isRunning; }
 
+    /// The state in which the table is drawn. Between measurements the real-time side runs nothing, so what it last
+    /// reported counts no more.
+    KTableState GetShownState(const KLinIMTable& table) const;
+
     /// Ends all references to rows, and selects the running table.
     void Refill();
 
@@ -40,7 +44,6 @@ public:
 
 private:
     void AddSlot(ITreeItem& tableItem, const KLinIMEntry& slot) const;
-    KTableState GetShownState(const KLinIMTable& table) const;
     std::optional<int> GetImage(const KScheduleRow& row, bool isEnabled) const;
 
     ITree& mControl;

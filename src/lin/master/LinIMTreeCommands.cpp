@@ -81,7 +81,7 @@ bool KLinIMControlView::IsCommandEnabled(KControlId command, const KScheduleRow&
     if (canSend && GetData().RTIsInSleepMode()) {
         return false;
     }
-    const bool isTableRunning = row.mpTable->GetRuntimeMode() == KTableState::kRunning;
+    const bool isTableRunning = mScheduleTree->GetShownState(*row.mpTable) == KTableState::kRunning;
     if (row.mpSlot == nullptr) {
         const bool hasOthers = mpDialog->GetSchedtableMgr().HasMoreThanOneTable();
         return !isTableRunning && row.mpTable->HasSlots() &&

@@ -134,6 +134,15 @@ TEST_F(MasterWindow, OutsideAMeasurementChoicesChangeOnlyTheTree) {
     EXPECT_THAT(mRealTime.TakeCalls(), IsEmpty());
 }
 
+TEST_F(MasterWindow, AfterAMeasurementTheTableThatRanLastCanBeChosenAgain) {
+    StartMeasurement();
+    mMeasurement.Stop();
+    PressSpaceOn({kCollisionTable});
+    EXPECT_THAT(Menu({kNormalTable}), ElementsAre(On(kActivateTable), Off(kSendTableOnce), On(kRunTableOnWakeup)));
+    PressSpaceOn({kNormalTable});
+    EXPECT_EQ(DescribeStates(mBlock.GetData()).substr(0, 2), "0:");
+}
+
 TEST_F(MasterWindow, TheMenusOfferWhatCanBeDoneToARow) {
     StartMeasurement();
     const struct {
