@@ -9,11 +9,14 @@
 #include "host/base/Types.h"
 
 class ILINInteractiveSchedulerInstanceManager;
+class IConfigEventFactory;
 class ILinProtocolVersionManager;
 class KGeneralEvent;
 class KILinDbAbstraction;
 class KNodeConfDlg;
 class KProgrammedNode;
+struct KDatabaseNodeItem;
+struct KIdRangeItem;
 struct KLinSubIdentifier;
 enum class KEventType : std::uint16_t;
 
@@ -54,6 +57,15 @@ public:
     // Configured events and filters
     /// The event has to be a LIN frame or one of its errors.
     virtual const KLinSubIdentifier& GetLinSubIdentifier(const KGeneralEvent& frameEvent) = 0;
+    /// The module's one factory; it lives until the process ends.
+    virtual IConfigEventFactory* GetConfigEventFactory() = 0;
+    /// Whether the event is a LIN frame inside the range, in one of the item's directions.
+    virtual bool IsLinMessageInIdRange(const KGeneralEvent* pEvent, const KIdRangeItem& item) = 0;
+    /// Whether the event is a LIN frame of the node, in one of the item's directions.
+    virtual bool IsLinMessageOfNode(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) = 0;
+    /// As KConfigEvent::KIdRelation, which these two answer in.
+    virtual std::int32_t GetLinMessageIdRangeRelation(const KGeneralEvent* pEvent, const KIdRangeItem& item) = 0;
+    virtual std::int32_t GetLinMessageNodeRelation(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) = 0;
     /// Null unless the type is that of a scheduler mode change or a sleep-mode event.
     virtual std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) = 0;
 

@@ -10,6 +10,7 @@
 
 class KLinBaudrateManager;
 class KLinChecksumModelManager;
+class KScriptNode;
 
 /// What the host keeps for each thread that enters it; made on first use and released when the thread ends.
 class KThreadEnvironment {
@@ -26,6 +27,9 @@ public:
     // Shared pointers, because they can release objects whose classes the host doesn't know.
     std::shared_ptr<KLinChecksumModelManager> mLinChecksumModelManager;
     std::shared_ptr<KLinBaudrateManager> mLinBaudrateManager;
+
+    /// Borrowed; set while the thread runs a script.
+    KScriptNode* mpScriptNode = nullptr;
 };
 
 namespace NThreads {

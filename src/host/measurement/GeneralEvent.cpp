@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/setup/ConfigEvent.h"
+
 namespace {
 
 static_assert(std::is_trivially_destructible_v<KAnlyzEventData>, "event memory is freed without destructors");
@@ -33,6 +35,10 @@ KBool KGeneralEvent::UniqEq(const KGeneralEvent& other) const {
 
 std::size_t KGeneralEvent::GetMemoryUsage() const {
     return GetSizeOfKGeneralEventClass() + (mpAnlyzData != nullptr ? sizeof(KAnlyzEventData) : 0);
+}
+
+std::unique_ptr<KConfigEvent> KGeneralEvent::GetConfigEvent() const {
+    return nullptr;
 }
 
 KEventClone KGeneralEvent::DoClone() const {

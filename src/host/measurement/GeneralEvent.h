@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <optional>
 #include <span>
@@ -16,6 +17,7 @@
 #include "host/trace/TraceLine.h"
 
 class IRVFFile;
+class KConfigEvent;
 class IRuntimeEventHook;
 class IStatisticConsumer;
 class IWindowBox;
@@ -103,6 +105,9 @@ public:
     virtual bool LogToRVF(IRVFFile& /*file*/) const { return true; }
 
     // Configured events
+    /// The pattern that the user gets on picking the event in the trace; null where the host's generic one serves.
+    /// The caller owns it.
+    virtual std::unique_ptr<KConfigEvent> GetConfigEvent() const;
 
 protected:
     /// Gives the event a record of its own, a copy of the `size` bytes that begin with `source`.

@@ -84,6 +84,7 @@ public:
     bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 };
 
 class KLinWakeupEvent : public KLinEventImpl<KLinWakeupEvent, KILinWakeupEvent, KWithPlaceholderFlag<KLinBusEvent>> {
@@ -118,6 +119,7 @@ public:
     bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 };
 
 class KLinSpikeEvent : public KLinEventImpl<KLinSpikeEvent, KILinSpikeEvent, KLinBusEvent> {

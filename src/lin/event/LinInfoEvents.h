@@ -23,6 +23,7 @@ public:
     bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 };
 
 class KLinDLCInfo : public KLinEventImpl<KLinDLCInfo, KILinDLCInfo> {

@@ -62,6 +62,7 @@ public:
     bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 
 private:
     bool HasSameSubject(const KRecord& other) const override;

@@ -24,6 +24,7 @@ public:
     bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 
 private:
     bool HasSameSubject(const KRecord& other) const override;
@@ -50,6 +51,7 @@ public:
     bool LogToRVF(IRVFFile& file) const override;
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 
 private:
     bool HasSameSubject(const KRecord& other) const override;
@@ -89,6 +91,7 @@ public:
                                        KReason& reason);
 
     // Configured events
+    std::unique_ptr<KConfigEvent> GetConfigEvent() const override;
 };
 
 class KLinBitDisturbanceEvent : public KLinEventImpl<KLinBitDisturbanceEvent, KILinBitDisturbanceEvent> {

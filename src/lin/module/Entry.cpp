@@ -7,6 +7,10 @@
 #include "lin/master/ImLinConfiguration.h"
 #include "lin/module/LINCallbacks.h"
 #include "lin/scheduler/LINInteractiveSchedulerConfiguration.h"
+#include "lin/trigger/ConfigDirectedEvent.h"
+#include "lin/trigger/ConfigIdEvent.h"
+#include "lin/trigger/ConfigLINEventWithoutID.h"
+#include "lin/trigger/ConfigLinResponseEvent.h"
 
 namespace {
 
@@ -16,7 +20,11 @@ void Load() {
 
     ReadRVFLoggingSwitches();
 
-    // Configured events
+    KPersistency::RegisterClass<KConfigDirectedEvent>();
+    KPersistency::RegisterClass<KConfigIdEvent>();
+    KPersistency::RegisterClass<KConfigLINEventWithoutID>();
+    KPersistency::RegisterClass<KConfigLinMessage>();
+    KPersistency::RegisterClass<KConfigLinResponseEvent>();
 
     KPersistency::RegisterClass<KImLinConfiguration>();
 

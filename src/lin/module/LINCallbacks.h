@@ -11,6 +11,11 @@ public:
 
     // Configured events and filters
     const KLinSubIdentifier& GetLinSubIdentifier(const KGeneralEvent& frameEvent) override;
+    IConfigEventFactory* GetConfigEventFactory() override;
+    bool IsLinMessageInIdRange(const KGeneralEvent* pEvent, const KIdRangeItem& item) override;
+    bool IsLinMessageOfNode(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) override;
+    std::int32_t GetLinMessageIdRangeRelation(const KGeneralEvent* pEvent, const KIdRangeItem& item) override;
+    std::int32_t GetLinMessageNodeRelation(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) override;
     std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) override;
 
     // Blocks of the measurement setup
