@@ -11,6 +11,7 @@
 class ILINInteractiveSchedulerInstanceManager;
 class IConfigEventFactory;
 class ILinProtocolVersionManager;
+class KConfigBusEvent;
 class KGeneralEvent;
 class KILinDbAbstraction;
 class KNodeConfDlg;
@@ -66,8 +67,10 @@ public:
     /// As KConfigEvent::KIdRelation, which these two answer in.
     virtual std::int32_t GetLinMessageIdRangeRelation(const KGeneralEvent* pEvent, const KIdRangeItem& item) = 0;
     virtual std::int32_t GetLinMessageNodeRelation(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) = 0;
-    /// Null unless the type is that of a scheduler mode change or a sleep-mode event.
-    virtual std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) = 0;
+    /// An event of the type on the configured event's channel; null unless the type is that of a scheduler mode
+    /// change or a sleep-mode event.
+    virtual std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(const KConfigBusEvent& configEvent,
+                                                                  KEventType type) = 0;
 
     // Blocks of the measurement setup
     /// Sets up the given block, or else a new one, which belongs to the caller. Null for a block of another class.

@@ -16,7 +16,7 @@ public:
     bool IsLinMessageOfNode(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) override;
     std::int32_t GetLinMessageIdRangeRelation(const KGeneralEvent* pEvent, const KIdRangeItem& item) override;
     std::int32_t GetLinMessageNodeRelation(const KGeneralEvent* pEvent, const KDatabaseNodeItem& item) override;
-    std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(KAppChannel channel, KEventType type) override;
+    std::unique_ptr<KGeneralEvent> CreatePlaceholderEvent(const KConfigBusEvent& configEvent, KEventType type) override;
 
     // Blocks of the measurement setup
     KImLinConfiguration* CreateImLinConfiguration(KConfigurationRoot* pBlock, bool isRealTime, bool isLarge) override;

@@ -1,3 +1,4 @@
+#include "host/setup/ConfigEvent.h"
 #include "lin/event/LinEvents.h"
 #include "lin/module/LINCallbacks.h"
 
@@ -20,12 +21,14 @@ const KLinSubIdentifier& KLINCallbacks::GetLinSubIdentifier(const KGeneralEvent&
     return static_cast<const KLinMessageDescriptor&>(frameEvent).GetSubIdentifier();
 }
 
-std::unique_ptr<KGeneralEvent> KLINCallbacks::CreatePlaceholderEvent(KAppChannel channel, KEventType type) {
+std::unique_ptr<KGeneralEvent> KLINCallbacks::CreatePlaceholderEvent(const KConfigBusEvent& configEvent,
+                                                                     KEventType type) {
+    const KChannel channel = configEvent.GetAppChannel().mChannel;
     switch (type) {
         case KEventType::kLinSchedulerModeChange:
-            return CreatePlaceholder<KLinSchedulerModeChange>(channel.mChannel);
+            return CreatePlaceholder<KLinSchedulerModeChange>(channel);
         case KEventType::kLinSleepMode:
-            return CreatePlaceholder<KLinSleepModeEvent>(channel.mChannel);
+            return CreatePlaceholder<KLinSleepModeEvent>(channel);
         default:
             return nullptr;
     }

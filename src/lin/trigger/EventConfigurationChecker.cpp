@@ -90,6 +90,12 @@ bool KTransferHook<Event>::MainDispatcher(KGeneralEvent& event) {
 }
 
 template <typename Event>
+void KTransferHook<Event>::DoInitMeasurement() {
+    KRNTransferbox::DoInitMeasurement();
+    this->CallInitMeasurement();
+}
+
+template <typename Event>
 void KTransferHook<Event>::DoActivateMeasurement() {
     this->CallInitMeasurement();
     this->CallStartMeasurement();
@@ -99,6 +105,12 @@ template <typename Event>
 void KTransferHook<Event>::DoDeactivateMeasurement() {
     this->CallStopMeasurement();
     this->CallEndMeasurement();
+}
+
+template <typename Event>
+void KTransferHook<Event>::DoEndMeasurement() {
+    this->CallEndMeasurement();
+    KRNTransferbox::DoEndMeasurement();
 }
 
 template class KEventConfigurationChecker<KLinEvent>;

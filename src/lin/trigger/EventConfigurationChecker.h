@@ -71,9 +71,10 @@ public:
     bool ProcessEvent(Event& event) override { return mChecker.IsEventAccepted(event); }
     bool MainDispatcher(KGeneralEvent& event) override;
 
+    void DoInitMeasurement() override;
     void DoActivateMeasurement() override;
     void DoDeactivateMeasurement() override;
-    void DoEndMeasurement() override { this->CallEndMeasurement(); }
+    void DoEndMeasurement() override;
 
 private:
     const IEventProcessor<Event>& mChecker;

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include <fmt/format.h>
@@ -5,6 +7,7 @@
 #include "host/measurement/DeferredCalls.h"
 #include "host/measurement/Measurement.h"
 #include "host/measurement/MeasurementEvents.h"
+#include "host/measurement/RuntimeHook.h"
 #include "host/measurement/Timers.h"
 #include "support/ModuleFixture.h"
 
@@ -125,6 +128,29 @@ TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
 
     EXPECT_EQ(KAnTimeMgr::Instance().GetCurrentTimeNS(), kEvents);
     EXPECT_THAT(std::vector(otherLog.end() - 3, otherLog.end()), ElementsAre("post 0", "other 4 at 7000", "other end"));
+}
+
+TEST_F(Measurement, TheJudgesAreChangedOnlyOnceNoThreadIsJudging) {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::thread judge([&, done = release.get_future()] {
+        const KRuntimeHookBase::KBusyScope busy;
+        entered.set_value();
+        done.wait();
+    });
+    entered.get_future().wait();
+
+    std::atomic<bool> isSynchronized = false;
+    std::thread change([&] {
+        KMSThreadMgr::Instance().SynchronizeBGThreads();
+        isSynchronized = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(isSynchronized);
+    release.set_value();
+    judge.join();
+    change.join();
+    EXPECT_TRUE(isSynchronized);
 }
 
 }  // namespace

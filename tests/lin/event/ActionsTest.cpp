@@ -1,6 +1,7 @@
 #include "host/base/LINCallbacks.h"
 #include "host/measurement/EventConsumers.h"
 #include "host/measurement/SignalGatherer.h"
+#include "host/setup/ConfigEvent.h"
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
 #include "support/ModuleFixture.h"
@@ -97,14 +98,16 @@ TEST_F(Actions, TheHostCanClassifyEvents) {
 TEST_F(Actions, TheHostCanMakePlaceholdersForStateChanges) {
     TQModules::ILINCallbacks& lin = *TQModules::GetLINCallbacks();
     const KAppChannel channel{7, KBusType::kLin};
+    // The channel comes from the configured event; its own type doesn't count.
+    const KConfigEventType configEvent(KEventType::kLinWakeup, channel);
     for (const KEventType type : {KEventType::kLinSchedulerModeChange, KEventType::kLinSleepMode}) {
-        const auto pEvent = lin.CreatePlaceholderEvent(channel, type);
+        const auto pEvent = lin.CreatePlaceholderEvent(configEvent, type);
         ASSERT_NE(pEvent, nullptr);
         EXPECT_EQ(pEvent->GetType(), type);
         EXPECT_EQ(pEvent->GetAppChannel(), channel);
         EXPECT_TRUE(pEvent->IsPlaceholder());
     }
-    EXPECT_EQ(lin.CreatePlaceholderEvent(channel, KEventType::kLinMessage), nullptr);
+    EXPECT_EQ(lin.CreatePlaceholderEvent(configEvent, KEventType::kLinMessage), nullptr);
 }
 
 }  // namespace

@@ -89,10 +89,9 @@ TEST_F(Checker, ATransferHookStopsOnlyTheFilterableEventsThatItRefuses) {
     const auto pFrame = Bridge::CreateLINConfigResponseEvent(0x10, 1);
     pChecker->AddConfigEvent(dynamic_cast<const HalvNet::IConfigEvent*>(pFrame.get()), 1);
 
-    auto pPhases = std::make_shared<KPhases>();
     std::vector<int> passed;
     KNodeChain chain;
-    chain.Append(pChecker->GetEventProcessor().CreateRuntimeHook(pPhases, false, 0));
+    chain.Append(pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, false, 0));
     chain.Emplace<KRNObserver>(KPassed{passed});
 
     KLinMessage accepted(FrameRecord(0x10));
@@ -102,10 +101,20 @@ TEST_F(Checker, ATransferHookStopsOnlyTheFilterableEventsThatItRefuses) {
     EXPECT_FALSE(chain.MainDispatcher(refused));
     EXPECT_TRUE(chain.MainDispatcher(notFilterable));
     EXPECT_EQ(passed, (std::vector<int>{0x10, -static_cast<int>(KEventType::kLinDLCInfo)}));
+}
 
-    chain.Notify(&KRuntimeNode::DoActivateMeasurement);
-    chain.Notify(&KRuntimeNode::DoDeactivateMeasurement);
-    EXPECT_EQ(pPhases->mPhases, (std::vector<std::string>{"init", "start", "stop", "end"}));
+TEST_F(Checker, BothHooksTellTheManagedSideOfEveryPhase) {
+    const auto pChecker = CreateLINEventConfigurationChecker(true, true);
+    for (const bool isFinal : {true, false}) {
+        auto pPhases = std::make_shared<KPhases>();
+        const auto pHook = pChecker->GetEventProcessor().CreateRuntimeHook(pPhases, isFinal, 0);
+        for (const auto phase : {&KRuntimeNode::DoInitMeasurement, &KRuntimeNode::DoActivateMeasurement,
+                                 &KRuntimeNode::DoDeactivateMeasurement, &KRuntimeNode::DoEndMeasurement}) {
+            ((*pHook).*phase)();
+        }
+        EXPECT_EQ(pPhases->mPhases, (std::vector<std::string>{"init", "init", "start", "stop", "end", "end"}))
+            << (isFinal ? "final" : "transfer");
+    }
 }
 
 TEST_F(Checker, AFinalHookGivesTheVerdict) {
