@@ -19,6 +19,7 @@ demo: build
 	@mkdir -p build/demo
 	$(LINHOST) simulate --ldf examples/door.ldf --seconds 10 -o build/demo/door.log
 	$(LINHOST) convert build/demo/door.log --ldf examples/door.ldf -o build/demo/door.rvf
+	$(LINHOST) trace build/demo/door.log --ldf examples/door.ldf --columns time,name,data,slot-delay | head -n 12
 	$(LINHOST) stats build/demo/door.log --ldf examples/door.ldf
 	$(LINHOST) generate --ldf examples/wiper.ldf --node Wiper -o build/demo/wiper-lin13.xml
 	$(LINHOST) generate --ldf examples/climate.ldf --node Blower -o build/demo/blower-lin20.xml

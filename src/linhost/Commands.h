@@ -8,7 +8,7 @@ std::unique_ptr<ICommand> MakeSimulateCommand();
 
 std::unique_ptr<ICommand> MakeConvertCommand();
 
-// trace
+std::unique_ptr<ICommand> MakeTraceCommand();
 
 std::unique_ptr<ICommand> MakeStatsCommand();
 

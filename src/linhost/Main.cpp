@@ -22,7 +22,7 @@ std::vector<std::unique_ptr<ICommand>> MakeCommands() {
 
     commands.push_back(MakeConvertCommand());
 
-    // trace
+    commands.push_back(MakeTraceCommand());
 
     commands.push_back(MakeStatsCommand());
 

@@ -66,7 +66,11 @@ std::uint64_t KReplay::ImportLines(IEventDispatcher& dispatcher) {
     KLogImporter importer(dispatcher);
     KProgressBar progress(NPathUtils::KPath(mReader.GetName()).GetFileName());
     std::uint64_t badLines = 0;
-    for (std::uint64_t number = 1; auto line = mReader.ReadLine(); ++number) {
+    for (std::uint64_t number = 1; !mIsStopped; ++number) {
+        auto line = mReader.ReadLine();
+        if (!line) {
+            break;
+        }
         if (number == 1) {
             line->mText = SkipByteOrderMark(line->mText);
         }

@@ -21,6 +21,9 @@ public:
     /// For a command whose results go to the terminal while the replay runs.
     void HideProgress() { mShowsProgress = false; }
 
+    /// Reads no further line, from within a node: the measurement stops after the event at hand.
+    void Stop() { mIsStopped = true; }
+
     /// Lines that can't be read are reported and skipped, and make the result a failure.
     [[nodiscard]] KExitStatus Run();
 
@@ -31,4 +34,5 @@ private:
     KLineReader mReader;
     KNodeChain mChain;
     bool mShowsProgress = true;
+    bool mIsStopped = false;
 };

@@ -21,6 +21,8 @@ struct KIdRangeItem;
 struct KLinSubIdentifier;
 enum class KEventType : std::uint16_t;
 
+class ITraceLineEventSpecificDataExtender;
+
 class ILinIMManager;
 class ILINSleepModeObserver;
 class KConfigurationRoot;
@@ -123,6 +125,10 @@ public:
     virtual ILINSleepModeObserver& GetSleepModeObserver() = 0;
 
     // Trace
+    /// A new extender for one trace window. It goes back through DestroyTraceExtender.
+    virtual ITraceLineEventSpecificDataExtender* CreateTraceExtender() = 0;
+    /// Null is ignored.
+    virtual void DestroyTraceExtender(ITraceLineEventSpecificDataExtender* pExtender) = 0;
 
     // Interactive master
     virtual ILinIMManager& GetIMMgr() = 0;

@@ -17,6 +17,15 @@ constexpr std::size_t AlignFor(std::size_t offset) {
 
 KGeneralEvent::~KGeneralEvent() = default;
 
+int KGeneralEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
+    if (column != KTraceControlColumn::kTime) {
+        return 0;
+    }
+    item.mCell.SetInt64(GetMsgTimeNS());
+    item.mCell.AddFormatFlags(NTraceFormat::kTimeFormat);
+    return 1;
+}
+
 void* KGeneralEvent::operator new(std::size_t size) {
     void* pMemory = NSystemBuffer::Allocate(size);
     if (pMemory == nullptr) {

@@ -92,6 +92,50 @@ public:
     virtual KEventClone DoClone() const;
 
     // Trace
+    // The host's answers, for an event that has nothing of its own to show: its time and no more.
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& /*attributes*/) const override {}
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    int GetSingleLineValue(KTraceCell& /*value*/) const override { return 0; }
+    int HasSublines(int /*level*/) const override { return 0; }
+    int GetSublineCount(int /*level*/) const override { return 0; }
+    KTraceControlSublineLayoutIdentifier SublineGetLayout(
+        const KTraceControlSublineInformation& /*info*/) const override {
+        return KTraceControlSublineLayoutIdentifier::kNoSublines;
+    }
+    int SublineHasSublines(const KTraceControlSublineInformation& /*info*/) const override { return 0; }
+    int SublineGetItem(const KTraceControlSublineInformation& /*info*/, KTraceSublineColumn /*column*/,
+                       KTraceViewLineItem& /*item*/) const override {
+        return 0;
+    }
+    int SublineGetSublineCount(const KTraceControlSublineInformation& /*info*/) const override { return 0; }
+    void SublineGetDisplayAttributes(const KTraceControlSublineInformation& /*info*/,
+                                     KTraceViewLineDisplayAttributes& /*attributes*/) const override {}
+    int SublineGetPhysicalValue(const KTraceControlSublineInformation& /*info*/, double& /*value*/) const override {
+        return 0;
+    }
+    int SublineGetName(const KTraceControlSublineInformation& /*info*/, std::string& /*name*/) const override {
+        return 0;
+    }
+    void GetDetailViewContent(ITraceDetailViewContent& /*content*/) const override {}
+    int ShallBeShown(ITraceRuntime* /*pRuntime*/) const override { return 1; }
+    int ColumnSupportsByteColoring(KTraceControlColumn /*column*/) const override { return 0; }
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* /*pExtender*/,
+                                                         ITraceLineEventSpecificData* /*pData*/,
+                                                         int /*create*/) const override {
+        return nullptr;
+    }
+    int SupportsEventSpecificData() const override { return 0; }
+    int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& /*sublines*/,
+                                       KTraceControlSignalSortCriteria /*criteria*/,
+                                       KTraceDataHighlighting& /*highlighting*/) const override {
+        return 0;
+    }
+    int GetSymbolicEvent(KSymbolListItem& /*item*/) const override { return 0; }
+    int GetSymbolicSignal(int /*index*/, KTraceControlSignalSortCriteria /*criteria*/,
+                          KSymbolListItem& /*item*/) const override {
+        return 0;
+    }
+    void TraceBoxAction(ITraceRuntime* /*pRuntime*/) const override {}
 
     // Log
     using KPrintMode = ::KPrintMode;

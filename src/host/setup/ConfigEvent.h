@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/archive/FileVersion.h"
+#include "host/base/SymbolListItem.h"
 #include "host/base/Types.h"
 #include "host/measurement/GeneralEvent.h"
 #include "host/setup/ConfigEventMetaType.h"
@@ -230,18 +231,6 @@ private:
 /// Reads and writes a KEventType as its number.
 std::ostream& operator<<(std::ostream& stream, KEventType type);
 std::istream& operator>>(std::istream& stream, KEventType& type);
-
-/// What the user picked in a symbol list.
-struct KSymbolListItem {
-    static constexpr std::int32_t kEventTypeSymbol = 4;
-
-    std::int32_t mKind = 0;
-    std::int32_t mBusType = 0;
-    std::int32_t mSymbolType = 0;
-    std::string mDatabaseName;  ///< Up to 256 characters.
-    std::string mSymbolName;    ///< Up to 768 characters.
-    std::string mNetworkName;
-};
 
 /// Makes the configured events of one bus system. Every result belongs to the caller; null means that the input is
 /// not the factory's, could not be read, or that memory ran out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "lin/event/LinEvent.h"
@@ -29,6 +30,32 @@ public:
     std::size_t GetMemoryUsage() const override;
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    int SupportsEventSpecificData() const override { return 1; }
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
+    /// Null without an extender or for a channel outside 1..64. A start of 0 is the record's, a negative end 0.
+    virtual ITraceLineEventSpecificData* CreateEventSpecificDataInternal(ITraceLineEventSpecificDataExtender* pExtender,
+                                                                         ITraceLineEventSpecificData* pData, int create,
+                                                                         std::int64_t& end, std::int64_t& start,
+                                                                         bool isSofForSlotDelay) const;
+    void TraceBoxAction(ITraceRuntime* pRuntime) const override;
+
+    // Texts that all the events share; times are in ns.
+    /// "%5u bits/s", rounded.
+    static std::string PrintBaudrate(double baudrate);
+    /// With the deviation in percent, signed unless it is 0.
+    static std::string PrintBaudrateWithDeviation(double baudrate, double deviation);
+    /// "%7.3f ms".
+    static std::string PrintMilliseconds(std::int64_t time);
+    /// Without the bits while the bit time is unknown.
+    std::string PrintMillisecondsAndBits(std::int64_t time) const;
+    std::string PrintMicrosecondsAndBits(std::int64_t time) const;
+    /// A negative value is printed as 0.
+    static std::string PrintPercentage(double value);
+    /// A start of 0 is the record's. 1 when the cell was filled.
+    int GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t startOfFrame) const;
+    int GetBusIdleAsStr(KTraceControlLineItem& item, std::int64_t startOfFrame) const;
 
     // Log
     /// Each level of the tree adds its own fields only.
@@ -54,6 +81,7 @@ public:
     std::int64_t GetSynchDelimiterLength() const { return NanosecondsToTicks(GetSynchDelimiterLengthNS()); }
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
 
     // Log
     void FillOnAsciiLogging(KAsciiLine& line) const override;
@@ -78,6 +106,12 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -105,6 +139,8 @@ public:
     std::uint8_t GetSignal() const { return GetRecord().mSignal; }
     bool IsExternal() const { return GetRecord().mExternal != 0; }
     std::string_view GetDirString() const { return IsExternal() ? "Rx" : "Tx"; }
+    /// Empty for a wake-up of the right length.
+    std::string_view GetLengthSuffix() const;
 
     // Interactive master
     void PostAnlyzDispatch(int mode) override;
@@ -113,6 +149,12 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -136,6 +178,12 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -166,6 +214,12 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -184,6 +238,10 @@ public:
     std::uint8_t GetSignal() const { return GetRecord().mSignal; }
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;

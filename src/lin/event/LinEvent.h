@@ -52,6 +52,10 @@ public:
     virtual void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& /*statistic*/) const {}
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    void SublineGetDisplayAttributes(const KTraceControlSublineInformation& info,
+                                     KTraceViewLineDisplayAttributes& attributes) const override;
 
     // Log
 

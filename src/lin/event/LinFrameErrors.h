@@ -18,6 +18,15 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    /// The received and the expected checksum, then the checksum model.
+    std::string GetChecksumText() const;
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
+    int ColumnSupportsByteColoring(KTraceControlColumn column) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -66,6 +75,25 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    std::string GetEventTypeAsString() const;
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
+    int GetSingleLineValue(KTraceCell& /*value*/) const override { return 0; }
+    int HasSublines(int level) const override;
+    int GetSublineCount(int level) const override;
+    KTraceControlSublineLayoutIdentifier SublineGetLayout(const KTraceControlSublineInformation& info) const override;
+    int SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
+                       KTraceViewLineItem& item) const override;
+    int SublineGetName(const KTraceControlSublineInformation& /*info*/, std::string& /*name*/) const override {
+        return 0;
+    }
+    int SublineGetPhysicalValue(const KTraceControlSublineInformation& /*info*/, double& /*value*/) const override {
+        return 0;
+    }
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -93,6 +121,13 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    std::string GetEventTypeAsString() const;
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -125,6 +160,11 @@ public:
     }
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    int ColumnSupportsByteColoring(KTraceControlColumn column) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;

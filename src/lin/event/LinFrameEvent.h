@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lin/event/LinBusEvents.h"
@@ -47,6 +48,9 @@ public:
     std::uint32_t Hash() const override { return KGeneralEvent::Hash() << 6 | GetId(); }
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    /// The frame's name in the database, or the name of a master request or slave response, or empty.
+    std::string GetDBNameAsString() const;
 
     // Log
     void FillOnAsciiLogging(KAsciiLine& line) const override;
@@ -87,6 +91,36 @@ public:
     static const TarnLib::ILINSlaveNode* FindNodeByInitialNAD(const TarnLib::ILINBus* pBus, std::uint8_t nad);
 
     // Trace
+    enum class KPublisherType : std::int32_t { kReal = 0, kSimulated = 1, kNone = 2 };
+
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    // Each gives false, and leaves the text as it is, when the times don't make a duration.
+    bool GetFrameDurationAsString(std::string& text, std::int64_t& duration) const;
+    /// `duration` is written also when the answer is false.
+    bool GetResponseDurationAsString(std::string& text, std::int64_t endOfFrame, std::int64_t& duration) const;
+    /// In percent.
+    bool GetResponseToleranceAsString(std::string& text, std::int64_t endOfFrame, double& tolerance) const;
+    /// The spaces between the response bytes, in bit times; a single blank when there are none.
+    bool GetResponseInterbytesAsString(std::string& text, std::int64_t endOfFrame) const;
+    bool GetResponseBaudrateAsString(std::string& text, std::uint32_t baudrate) const;
+    /// These use the line's data; 1 when the cell was filled.
+    int GetSlotDelayAsStr(KTraceControlLineItem& item) const;
+    int GetInterframeSpaceAsStr(KTraceControlLineItem& item, std::int64_t endOfFrame, std::int64_t offset) const;
+    /// The node that sends the frame `id`, or for a slave response the node of `nad`, with the kind of sender.
+    /// Empty for a frame that the database doesn't know.
+    std::string GetPublisherAsString(std::uint8_t id, KPublisherType type, std::uint8_t nad, bool useInitialNad) const;
+
+    // The node texts of diagnostic frames. Each takes a null bus and then answers empty, or the neutral value.
+    /// 0x7F is "Broadcast" where `isBroadcast` is set, else "Wildcard"; an unknown NAD is "Unknown node".
+    static std::string NADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, bool isBroadcast);
+    static std::string InitialNADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad);
+    /// The protocol of the node with that configured NAD; 2.2 where there is none.
+    static TarnLib::LINBaseProtocolVersion NADToNodeProtocolVersion(const TarnLib::ILINBus* pBus, std::uint8_t nad);
+    /// The configurable frame of the node that the message id (or the position) names.
+    static std::string MessageIdToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, std::uint16_t messageId);
+    static std::string PositionIndexToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, int position);
+    /// " \"Enhanced\"" or " \"Classic\"", as the channel's protocol and the event's checksum model have it.
+    std::string_view GetChecksumModelSuffix() const;
 
     // Log
     /// Both are truncated. The header goes by its measured rate, the whole frame by the channel's.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "lin/event/LinFrameEvent.h"
+#include "lin/event/SublineField.h"
 
 /// A frame that was transferred without an error.
 class KLinMessage : public KLinCompleteFrameImpl<KLinMessage, KILinMessage> {
@@ -51,6 +55,65 @@ public:
     }
 
     // Trace
+    /// What a frame carries beyond signals. It chooses the frame's type text, name suffix, sub-lines and colour.
+    enum class KMessageType : std::int32_t {
+        kStandard = 0,
+        kNodeConfiguration = 1,
+        kDiagnostic = 2,
+        kJ2602Broadcast = 3,
+        kJ2602TargetedReset = 4,
+        kJ2602BroadcastReset = 5,
+    };
+    KMessageType GetMessageType() const;
+    /// The service of a node-configuration frame; empty for any other.
+    std::string GetReconfDescription() const;
+    /// The kind of transport frame; empty unless the PCI names one.
+    std::string GetDiagDescription() const;
+    /// The sub-lines of a read-by-identifier response.
+    unsigned GetReadByIdSigCount() const;
+    /// The sub-lines of a node-configuration frame.
+    int GetReconfSublineCount() const;
+    /// Sub-line `index` of a node-configuration, diagnostic or J2602 reset frame; empty for one that it hasn't.
+    std::optional<KSublineField> GetDecodedSubline(int index) const;
+
+    /// "FrameId: Invalid" unless the parity bits are right.
+    static std::string ProtectedIdToString(std::uint8_t pid);
+    /// The meaning of an identifier of the read-by-identifier service for the channel and the addressed node.
+    std::string ReadByIdIdentifierToString(std::uint8_t identifier) const;
+
+    /// The name with what the frame is for.
+    std::string GetNameAsString() const;
+    std::string GetEventTypeAsString() const;
+    /// The flag of the capture filter that governs the frame.
+    int GetFilterFlag() const;
+
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int GetSingleLineValue(KTraceCell& /*value*/) const override { return 0; }
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    int ColumnSupportsByteColoring(KTraceControlColumn column) const override;
+    ITraceLineEventSpecificData* CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
+                                                         ITraceLineEventSpecificData* pData, int create) const override;
+    int GetSymbolicEvent(KSymbolListItem& item) const override;
+    int GetSymbolicSignal(int index, KTraceControlSignalSortCriteria criteria, KSymbolListItem& item) const override;
+
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    int HasSublines(int level) const override;
+    int GetSublineCount(int level) const override;
+    KTraceControlSublineLayoutIdentifier SublineGetLayout(const KTraceControlSublineInformation& info) const override;
+    int SublineGetItem(const KTraceControlSublineInformation& info, KTraceSublineColumn column,
+                       KTraceViewLineItem& item) const override;
+    int SublineHasSublines(const KTraceControlSublineInformation& /*info*/) const override { return 0; }
+    int SublineGetSublineCount(const KTraceControlSublineInformation& /*info*/) const override { return 0; }
+    int SublineGetName(const KTraceControlSublineInformation& /*info*/, std::string& /*name*/) const override {
+        return 0;
+    }
+    int SublineGetPhysicalValue(const KTraceControlSublineInformation& /*info*/, double& /*value*/) const override {
+        return 0;
+    }
+    int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
+                                       KTraceControlSignalSortCriteria criteria,
+                                       KTraceDataHighlighting& highlighting) const override;
 
     // Log
     // The head of the line: channel, identifier or name, direction, DLC. No line cuts a name as the last one does.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "lin/event/LinEvent.h"
@@ -18,6 +19,11 @@ public:
     std::uint32_t GetEventKey() const override { return GetSlaveId(); }
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    void TraceBoxAction(ITraceRuntime* pRuntime) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -45,6 +51,13 @@ public:
     void PostAnlyzDispatch(int mode) override;
 
     // Trace
+    /// The tables that the change goes from and to, named when the database knows them.
+    std::string GetTableDescription() const;
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    void TraceBoxAction(ITraceRuntime* pRuntime) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -81,6 +94,12 @@ public:
     void OnUpdateLinStatistics(NLIN::NStatisticsMonitor::ILINNetworkStatistic& statistic) const override;
 
     // Trace
+    std::string GetEventTypeAsString() const;
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    void TraceBoxAction(ITraceRuntime* pRuntime) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
@@ -120,6 +139,13 @@ public:
     static bool DisturbanceTypeIsValid(KDisturbanceType type);
 
     // Trace
+    /// At most 200 characters.
+    std::string GetDescription() const;
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    int ShallBeShown(ITraceRuntime* pRuntime) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
+    void TraceBoxAction(ITraceRuntime* pRuntime) const override;
 
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;

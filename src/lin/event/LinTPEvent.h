@@ -17,6 +17,10 @@ public:
     KEventClone DoClone() const override = 0;
 
     // Trace
+    int GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const override;
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
+    /// The trace leaves transport messages out of its lines.
+    int ShallBeShown(ITraceRuntime* /*pRuntime*/) const override { return 0; }
 
 protected:
     KLinTPEventBase(KILinTPEvent* pRecord, KAnlyzEventData* pAnlyzData);
@@ -34,6 +38,7 @@ public:
     KEventClone DoClone() const override;
 
     // Trace
+    void GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const override;
 };
 
 /// Builds a record at time 0 in `pMemory`, which has KILinTPEvent::SizeFor(length) bytes. A missing payload is

@@ -1,5 +1,7 @@
 #include "lin/module/Entry.h"
 
+#include "host/base/WindowsCallbacks.h"
+#include "host/trace/HLSystem.h"
 #include "lin/base/Initialization.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinGlobalConfig.h"
@@ -7,6 +9,8 @@
 #include "lin/master/ImLinConfiguration.h"
 #include "lin/module/LINCallbacks.h"
 #include "lin/scheduler/LINInteractiveSchedulerConfiguration.h"
+#include "lin/trace/LINTraceEventFilter.h"
+#include "lin/trace/TNHLSystemLin.h"
 #include "lin/trigger/ConfigDirectedEvent.h"
 #include "lin/trigger/ConfigIdEvent.h"
 #include "lin/trigger/ConfigLINEventWithoutID.h"
@@ -48,11 +52,11 @@ void TQInitLinDll() {
     if (!BeginLinInitialization()) {
         return;
     }
-    // The capture filter
+    TQInitLINEventFilters();
 
     static KLinGlobalConfig sGlobalConfig;
 
-    // The trace's event tree
+    TQModules::GetWindowsCallbacks().RegisterHLSystem(CreateKTNHLSystemLin());
 
     InitLinBaudrateManager();
 }

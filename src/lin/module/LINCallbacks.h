@@ -58,6 +58,8 @@ public:
     ILINSleepModeObserver& GetSleepModeObserver() override;
 
     // Trace
+    ITraceLineEventSpecificDataExtender* CreateTraceExtender() override;
+    void DestroyTraceExtender(ITraceLineEventSpecificDataExtender* pExtender) override;
 
     // Interactive master
     ILinIMManager& GetIMMgr() override;

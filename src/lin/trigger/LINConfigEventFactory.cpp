@@ -89,7 +89,7 @@ std::unique_ptr<KConfigEvent> KLINConfigEventFactory::CreateObject(const KSymbol
     if (pItem == nullptr) {
         return nullptr;
     }
-    if (pItem->mKind == KSymbolListItem::kEventTypeSymbol) {
+    if (pItem->mKind == KSymbolListItem::KKind::kEventType) {
         return CreateFromEventSymbol(*pItem);
     }
     if (pItem->mBusType != static_cast<std::int32_t>(KBusType::kLin)) {

@@ -23,7 +23,7 @@ protected:
 
 KSymbolListItem EventSymbol(std::int32_t symbolType) {
     KSymbolListItem item;
-    item.mKind = KSymbolListItem::kEventTypeSymbol;
+    item.mKind = KSymbolListItem::KKind::kEventType;
     item.mSymbolType = symbolType;
     item.mSymbolName = "Picked";
     return item;

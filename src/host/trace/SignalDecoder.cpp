@@ -1,0 +1,138 @@
+#include "host/trace/SignalDecoder.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+
+namespace NTraceLineDatabaseUtility {
+namespace {
+
+constexpr unsigned kByteBits = 8;
+
+/// Most significant first, which for an array is the order on the bus.
+std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
+    std::vector<std::uint8_t> bytes;
+    for (unsigned shift = 0; shift < signal.GetBitLength(); shift += kByteBits) {
+        bytes.push_back(static_cast<std::uint8_t>(raw >> shift));
+    }
+    return bytes;
+}
+
+void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t raw) {
+    if (signal.IsByteArray()) {
+        cell.SetByteArray(ArrayBytes(signal, raw));
+    } else if (raw <= UINT32_MAX) {
+        cell.SetUInt32(static_cast<std::uint32_t>(raw));
+    } else {
+        cell.SetText(fmt::format("0x{:X}", raw));
+    }
+}
+
+/// Stable, by insertion: the stable_sort of libstdc++ 12 calls a deprecated function, which clang refuses.
+template <typename Projection>
+void StableSortBy(std::vector<const TarnLib::IMappedSignal*>& signals, Projection key) {
+    for (auto next = signals.begin(); next != signals.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(signals.begin(), next, std::invoke(key, *next), {}, key), next, next + 1);
+    }
+}
+
+std::optional<std::size_t> IndexOf(const KTraceSublineIdentifier& identifier) {
+    if (identifier.empty() || identifier.front() < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(identifier.front());
+}
+
+}  // namespace
+
+std::string KDecodedSignal::GetValueText() const {
+    if (!mValue) {
+        return {};
+    }
+    if (!mValue->mText.empty()) {
+        return mValue->mText;
+    }
+    return mValue->mPhysical ? FormatPhysicalValue(*mValue->mPhysical, mValue->mUnit) : std::string();
+}
+
+std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
+                                                            KTraceControlSignalSortCriteria criteria) {
+    const auto& mapped = frame.GetMappedSignals();
+    std::vector<const TarnLib::IMappedSignal*> signals(mapped.begin(), mapped.end());
+    if (criteria == KTraceControlSignalSortCriteria::kByPosition) {
+        StableSortBy(signals, &TarnLib::IMappedSignal::GetBitOffset);
+    } else if (criteria == KTraceControlSignalSortCriteria::kByName) {
+        StableSortBy(signals, &TarnLib::IMappedSignal::GetName);
+    }
+    return signals;
+}
+
+std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
+                                           KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,
+                                           std::size_t byteCount) {
+    const auto signals = GetSortedSignals(frame, criteria);
+    if (index >= signals.size()) {
+        return std::nullopt;
+    }
+    const TarnLib::IMappedSignal& signal = *signals[index];
+    return KDecodedSignal{&signal, signal.Decode(data.first(std::min(byteCount, data.size())))};
+}
+
+std::string FormatPhysicalValue(double value, const std::string& unit) {
+    // {fmt} ignores the process locale, which Qt changes.
+    std::string text = fmt::format("{}", value);
+    if (!unit.empty()) {
+        text += ' ';
+        text += unit;
+    }
+    return text;
+}
+
+int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn column, KTraceViewLineItem& item,
+               const TarnLib::IFrameOrPDU& frame, std::span<const std::uint8_t> data, std::size_t byteCount) {
+    const auto index = IndexOf(info.mSublineIdentifier);
+    const auto decoded = index ? DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount) : std::nullopt;
+    if (!decoded) {
+        return 0;
+    }
+    switch (column) {
+        case KTraceSublineColumn::kName:
+            item.mCell.SetText(decoded->GetName());
+            return 1;
+        case KTraceSublineColumn::kValue:
+            if (const std::string text = decoded->GetValueText(); !text.empty()) {
+                item.mCell.SetText(text);
+                return 1;
+            }
+            [[fallthrough]];
+        case KTraceSublineColumn::kRawValue:
+            if (!decoded->mValue) {
+                return 0;
+            }
+            WriteRaw(item.mCell, decoded->mpSignal->GetSignal(), decoded->mValue->mRaw);
+            return 1;
+    }
+    return 0;
+}
+
+int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
+                                   KTraceControlSignalSortCriteria criteria, const TarnLib::IFrameOrPDU& frame,
+                                   std::size_t byteCount, KTraceDataHighlighting& highlighting) {
+    const auto signals = GetSortedSignals(frame, criteria);
+    int added = 0;
+    for (const KTraceSublineIdentifier& identifier : sublines) {
+        const auto index = IndexOf(identifier);
+        if (!index || *index >= signals.size()) {
+            continue;
+        }
+        const TarnLib::IMappedSignal& signal = *signals[*index];
+        if (signal.GetBitOffset() + signal.GetBitLength() <= byteCount * kByteBits) {
+            highlighting.push_back({signal.GetBitOffset(), signal.GetBitLength()});
+            added = 1;
+        }
+    }
+    return added;
+}
+
+}  // namespace NTraceLineDatabaseUtility

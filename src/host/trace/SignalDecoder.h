@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/database/Frame.h"
+#include "host/trace/TraceLine.h"
+
+namespace NTraceLineDatabaseUtility {
+
+/// One signal of a frame, read from the bytes of one event.
+struct KDecodedSignal {
+    const TarnLib::IMappedSignal* mpSignal = nullptr;
+    /// Empty if the bytes end before the signal does.
+    std::optional<TarnLib::KSignalValue> mValue;
+
+    const std::string& GetName() const { return mpSignal->GetName(); }
+    /// The name of a logical value or the characters of an ASCII signal, else the physical value with its unit;
+    /// empty where the encoding says nothing of the raw value.
+    std::string GetValueText() const;
+};
+
+/// The frame's signals in the order that `criteria` asks for; equal keys keep the database's order.
+std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
+                                                            KTraceControlSignalSortCriteria criteria);
+
+/// Signal `index` of that order, decoded from the first `byteCount` bytes of `data`. Empty past the last signal.
+std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
+                                           KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,
+                                           std::size_t byteCount);
+
+/// A physical value in the shortest form that reads back the same, then the unit.
+std::string FormatPhysicalValue(double value, const std::string& unit);
+
+/// Fills a cell of the sub-line of signal `info.mSublineIdentifier[0]` in the order of `info.mSortCriteria`: its name,
+/// its value text (or, without one, its raw value) or its raw value. 0, with the cell untouched, for a signal or column
+/// that isn't there.
+int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn column, KTraceViewLineItem& item,
+               const TarnLib::IFrameOrPDU& frame, std::span<const std::uint8_t> data, std::size_t byteCount);
+
+/// Adds the bits of the signal of each requested sub-line that lies within the first `byteCount` bytes.
+/// 1 if it added any.
+int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,
+                                   KTraceControlSignalSortCriteria criteria, const TarnLib::IFrameOrPDU& frame,
+                                   std::size_t byteCount, KTraceDataHighlighting& highlighting);
+
+}  // namespace NTraceLineDatabaseUtility

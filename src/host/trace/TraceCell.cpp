@@ -1,0 +1,112 @@
+#include "host/trace/TraceCell.h"
+
+#include <array>
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendByte(std::string& text, std::uint8_t byte, bool isHex) {
+    if (isHex) {
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0xF];
+    } else {
+        fmt::format_to(std::back_inserter(text), "{}", byte);
+    }
+}
+
+/// Seconds with nine decimals, from ns.
+void AppendTime(std::string& text, std::int64_t time) {
+    constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+    constexpr int kDecimals = 9;
+    const bool isNegative = time < 0;
+    const std::uint64_t magnitude = isNegative ? 0 - static_cast<std::uint64_t>(time) : time;
+    if (isNegative) {
+        text += '-';
+    }
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / kNanosecondsPerSecond).ptr;
+    text.append(digits.data(), end);
+    text += '.';
+    std::uint64_t fraction = magnitude % kNanosecondsPerSecond;
+    std::array<char, kDecimals> decimals{};
+    for (int index = kDecimals - 1; index >= 0; --index) {
+        decimals[static_cast<std::size_t>(index)] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    text.append(decimals.data(), decimals.size());
+}
+
+}  // namespace
+
+bool KTraceCell::SetUInt32(std::uint32_t value) {
+    if (!SetNumber(value)) {
+        return false;
+    }
+    mNumberBase.reset();
+    return true;
+}
+
+void KTraceCell::SetDisplayText(std::string_view text) {
+    mDisplayText = std::string(text);
+    mFormatFlags |= NTraceFormat::kDisplayText;
+}
+
+std::string KTraceCell::ToString() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void KTraceCell::AppendTo(std::string& text) const {
+    if (mDisplayText && HasFormatFlag(NTraceFormat::kDisplayText)) {
+        text += *mDisplayText;
+        return;
+    }
+    KNumberBase base = GetGlobalParametersData().mNumberBase;
+    if (HasFormatFlag(NTraceFormat::kNumberBase) && mNumberBase) {
+        base = *mNumberBase;
+    } else if (HasFormatFlag(NTraceFormat::kPlainNumber)) {
+        base = KNumberBase::kDecimal;
+    }
+    const bool isHex = base == KNumberBase::kHexadecimal;
+    const std::size_t start = text.size();
+    std::visit(
+        [&]<typename Value>(const Value& value) {
+            if constexpr (std::is_same_v<Value, std::string>) {
+                text += value;
+            } else if constexpr (std::is_same_v<Value, std::uint32_t>) {
+                fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), value);
+            } else if constexpr (std::is_same_v<Value, std::int64_t>) {
+                if (HasFormatFlag(NTraceFormat::kTimeFormat)) {
+                    AppendTime(text, value);
+                } else {
+                    fmt::format_to(std::back_inserter(text), "{}", value);
+                }
+            } else if constexpr (std::is_same_v<Value, double>) {
+                fmt::format_to(std::back_inserter(text),
+                               fmt::runtime(HasFormatFlag(NTraceFormat::kTimeFormat) ? "{:.9f}" : "{}"), value);
+            } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
+                AppendByte(text, value, isHex);
+            } else if constexpr (std::is_same_v<Value, std::vector<std::uint8_t>>) {
+                text.reserve(text.size() + value.size() * 3);
+                for (const std::uint8_t byte : value) {
+                    if (text.size() != start) {
+                        text += ' ';
+                    }
+                    AppendByte(text, byte, isHex);
+                }
+            } else if constexpr (std::is_same_v<Value, std::vector<std::int32_t>>) {
+                for (const std::int32_t number : value) {
+                    if (text.size() != start) {
+                        text += ' ';
+                    }
+                    fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), number);
+                }
+            }
+        },
+        mValue);
+}

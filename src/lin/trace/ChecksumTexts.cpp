@@ -1,0 +1,33 @@
+#include <fmt/format.h>
+
+#include "host/base/GlobalParameters.h"
+#include "lin/channel/LinProtocolVersionManager.h"
+#include "lin/event/LinEvents.h"
+
+std::string_view KLinDatabyteTimestampEvent::GetChecksumModelSuffix() const {
+    using TarnLib::LINBaseProtocolVersion;
+    const auto& protocols = KLinProtocolVersionManager::GetInstance();
+    const LINBaseProtocolVersion version = protocols.GetProtocolVersion(GetChannel());
+    const KLinProtocolType type = protocols.GetProtocolType(GetChannel());
+    // The OEM variants and LIN 1.x know the classic checksum only; an unknown model reads as enhanced.
+    const bool hasEnhanced = version >= LINBaseProtocolVersion::k2_0 && version <= LINBaseProtocolVersion::k2_3 &&
+                             type != KLinProtocolType::kOem && type != KLinProtocolType::kVariant4;
+    return hasEnhanced && GetId() <= kLinMaxSignalFrameId && GetChecksumModel() != KLinChecksumModel::kClassic
+               ? " \"Enhanced\""
+               : " \"Classic\"";
+}
+
+std::string KLinCRCError::GetChecksumText() const {
+    const int expected =
+        KILinMessage::CalcChecksum(GetChannel(), GetId(), GetValidBytes(), KLinChecksumModel::kUnknown);
+    std::string text = gIsHex() ? fmt::format("{:02X} ({:02X})", GetCRC(), expected)
+                                : fmt::format("{:3d} ({:3d})", GetCRC(), expected);
+    return text.append(GetChecksumModelSuffix());
+}
+
+std::string_view KLinWakeupEvent::GetLengthSuffix() const {
+    if (TooShort()) {
+        return " (wake-up request too short)";
+    }
+    return IllegalLength() ? " (wake-up request too long)" : "";
+}

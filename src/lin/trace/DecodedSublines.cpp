@@ -1,0 +1,375 @@
+#include <span>
+
+#include <fmt/format.h>
+
+#include "host/base/Check.h"
+#include "host/base/GlobalParameters.h"
+#include "lin/channel/DatabaseLookup.h"
+#include "lin/channel/LinProtocolVersionManager.h"
+#include "lin/channel/LinServiceIdManager.h"
+#include "lin/event/LinMessage.h"
+#include "lin/trace/DiagnosticServices.h"
+
+namespace {
+
+using namespace NDiagnosticServices;
+
+// A sub-line of a service is a row: its name, where its value lies, and what explains it.
+enum class KWidth : std::uint8_t {
+    kByte,        ///< D[j] as a byte.
+    kByteAsWord,  ///< D[j] as a 32-bit integer.
+    kWord,        ///< D[j+1]:D[j].
+    kLong,        ///< D[j+3]:D[j+2]:D[j+1]:D[j].
+};
+enum class KMeaning : std::uint8_t {
+    kNone,
+    kSupplier,
+    kNAD,
+    kMessageId,
+    kProtectedId,
+    kReadByIdIdentifier,
+    kRejectCode,
+    kVersionSource,
+};
+struct KFieldRow {
+    std::string_view mName;
+    std::uint8_t mByte;
+    KWidth mWidth = KWidth::kByte;
+    KMeaning mMeaning = KMeaning::kNone;
+};
+using KRows = std::span<const KFieldRow>;
+
+// From sub-line 3 on.
+constexpr std::array kAssignNADRows{
+    KFieldRow{"Supplier ID", 3, KWidth::kWord, KMeaning::kSupplier},
+    KFieldRow{"Function ID", 5, KWidth::kWord},
+    KFieldRow{"New NAD", 7, KWidth::kByte, KMeaning::kNAD},
+};
+constexpr std::array kAssignFrameIdRows{
+    KFieldRow{"Supplier ID", 3, KWidth::kWord, KMeaning::kSupplier},
+    // The bytes hold the message id of the frame, not a function id.
+    KFieldRow{"Message ID", 5, KWidth::kWord, KMeaning::kMessageId},
+    KFieldRow{"Protected ID", 7, KWidth::kByte, KMeaning::kProtectedId},
+};
+constexpr std::array kReadByIdentifierRows{
+    KFieldRow{"Identifier", 3, KWidth::kByte, KMeaning::kReadByIdIdentifier},
+    KFieldRow{"Supplier ID", 4, KWidth::kWord, KMeaning::kSupplier},
+    KFieldRow{"Function ID", 6, KWidth::kWord},
+};
+constexpr std::array kConditionalChangeNADRows{
+    KFieldRow{"Identifier", 3, KWidth::kByte, KMeaning::kReadByIdIdentifier},
+    KFieldRow{"Byte", 4},
+    KFieldRow{"Mask", 5},
+    KFieldRow{"Invert", 6},
+    KFieldRow{"New NAD", 7, KWidth::kByte, KMeaning::kNAD},
+};
+constexpr std::array kAssignFrameIdRangeRows{KFieldRow{"Start index", 3}};
+constexpr std::array kNegativeResponseRows{KFieldRow{"Error code", 4, KWidth::kByte, KMeaning::kRejectCode}};
+/// Product identification, in a response to read-by-identifier, to assign-NAD-via-SNPD or to a J2602 reset.
+constexpr std::array kProductIdentificationRows{
+    KFieldRow{"Supplier ID", 3, KWidth::kWord, KMeaning::kSupplier},
+    KFieldRow{"Function ID", 5, KWidth::kWord},
+    KFieldRow{"Variant", 7},
+};
+constexpr std::array kSerialNumberRows{KFieldRow{"Serial number", 3, KWidth::kLong}};
+constexpr std::array kVersionRows{
+    KFieldRow{"Major Version", 3, KWidth::kByteAsWord},
+    KFieldRow{"Minor Version", 4, KWidth::kByteAsWord},
+    KFieldRow{"Sub Version", 5, KWidth::kByteAsWord},
+    KFieldRow{"Source", 6, KWidth::kByteAsWord, KMeaning::kVersionSource},
+};
+constexpr std::array kMessageIdentifierRows{
+    KFieldRow{"Message ID", 3, KWidth::kWord, KMeaning::kMessageId},
+    KFieldRow{"Protected ID", 5, KWidth::kByte, KMeaning::kProtectedId},
+};
+
+std::string_view RejectCodeText(std::uint8_t code) {
+    for (const KRejectCode& reject : sRejectErrorCodeStrings) {
+        if (reject.mCode == code) {
+            return reject.mText;
+        }
+    }
+    return kUnknownRejectCode;
+}
+
+std::string_view VersionSourceText(std::uint8_t source) {
+    constexpr std::uint8_t kLdf = 1;
+    constexpr std::uint8_t kNcf = 2;
+    return source == kLdf ? "LDF" : source == kNcf ? "NCF" : "Reserved";
+}
+
+/// The interpretation if there is one, else the raw value.
+KSublineField MakeField(std::string_view name, std::string text, KSublineValue raw) {
+    KSublineValue value = text.empty() ? raw : KSublineValue(std::move(text));
+    return {std::string(name), std::move(value), std::move(raw)};
+}
+
+/// What sub-lines of one frame need beyond its bytes.
+struct KContext {
+    const KLinMessage& mFrame;
+    KFrameBytes mBytes;
+    const TarnLib::ILINBus* mpBus;
+    bool mIsRequest;
+};
+
+KSublineValue RawOf(const KFrameBytes& d, const KFieldRow& row) {
+    switch (row.mWidth) {
+        case KWidth::kByte:
+            return d[row.mByte];
+        case KWidth::kByteAsWord:
+            return std::uint32_t{d[row.mByte]};
+        case KWidth::kWord:
+            return d.Word(row.mByte);
+        case KWidth::kLong:
+            return d.Long(row.mByte);
+    }
+    return {};
+}
+
+std::string TextOf(const KContext& context, const KFieldRow& row) {
+    const KFrameBytes& d = context.mBytes;
+    switch (row.mMeaning) {
+        case KMeaning::kNone:
+            return {};
+        case KMeaning::kSupplier:
+            return KLinServiceIdManager::Instance().GetSupplierAsStr(static_cast<std::uint16_t>(d.Word(row.mByte)));
+        case KMeaning::kNAD:
+            return KLinDatabyteTimestampEvent::NADToString(context.mpBus, d[row.mByte], true);
+        case KMeaning::kMessageId:
+            return KLinDatabyteTimestampEvent::MessageIdToString(context.mpBus, d[0],
+                                                                 static_cast<std::uint16_t>(d.Word(row.mByte)));
+        case KMeaning::kProtectedId:
+            return KLinMessage::ProtectedIdToString(d[row.mByte]);
+        case KMeaning::kReadByIdIdentifier:
+            return context.mFrame.ReadByIdIdentifierToString(d[row.mByte]);
+        case KMeaning::kRejectCode:
+            return std::string(RejectCodeText(d[row.mByte]));
+        case KMeaning::kVersionSource:
+            return std::string(VersionSourceText(d[row.mByte]));
+    }
+    return {};
+}
+
+/// Row `index` - 3 of `rows`.
+std::optional<KSublineField> FieldOfRows(const KContext& context, KRows rows, int index) {
+    const std::size_t row = static_cast<std::size_t>(index) - kHeaderSublines;
+    if (index < static_cast<int>(kHeaderSublines) || row >= rows.size()) {
+        return std::nullopt;
+    }
+    return MakeField(rows[row].mName, TextOf(context, rows[row]), RawOf(context.mBytes, rows[row]));
+}
+
+/// A data byte in its place: `prefix` with its number from 1, as D1 or DATA1.
+std::optional<KSublineField> PlainByte(const KContext& context, std::string_view prefix, int index, int first) {
+    if (index < first || index >= kLinMaxDataBytes) {
+        return std::nullopt;
+    }
+    const std::uint8_t byte = context.mBytes[static_cast<std::size_t>(index)];
+    return KSublineField{fmt::format("{}{}", prefix, index - first + 1), byte, byte};
+}
+
+std::optional<KSublineField> DataDumpByte(const KContext& context, int index) {
+    return PlainByte(context, "D", index, static_cast<int>(kHeaderSublines));
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForReconfigurationMessage(const KContext& context, int index) {
+    const KFrameBytes& d = context.mBytes;
+    const KLinMessage& frame = context.mFrame;
+    switch (index) {
+        case 0: {
+            const bool isInitial = frame.ReconfFrameHasInitialNAD();
+            std::string text;
+            if (context.mpBus != nullptr) {
+                text = isInitial ? KLinDatabyteTimestampEvent::InitialNADToString(context.mpBus, d[0])
+                                 : KLinDatabyteTimestampEvent::NADToString(context.mpBus, d[0], true);
+            }
+            return MakeField(isInitial ? "Initial NAD" : "NAD", std::move(text), d[0]);
+        }
+        case 1:
+            return KSublineField{"PCI", d[1], d[1]};
+        case 2: {
+            const bool isNegative = !context.mIsRequest && frame.GetDlc() > 2 && d[2] == kNegativeResponse;
+            const std::uint8_t service = isNegative ? d[3] : d[2];
+            const std::uint8_t base = context.mIsRequest || isNegative ? kRequestBase : kResponseBase;
+            std::string text;
+            if (context.mIsRequest && d[2] == kAssignFrameId && frame.GetDlc() >= kLinMaxDataBytes &&
+                d[7] == kUnassignPID) {
+                text = "UnassignFrameId";
+            } else if (!context.mIsRequest && d[2] == kResponseF5 &&
+                       KLinProtocolVersionManager::GetInstance().GetProtocolType(frame.GetChannel()) ==
+                           KLinProtocolType::kJ2602) {
+                text = "Targeted Reset";
+            } else {
+                text = ServiceName(service, base);
+            }
+            return MakeField(context.mIsRequest || isNegative ? "SID" : "RSID", std::move(text), service);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationMasterRequest(const KContext& context,
+                                                                                     int index) {
+    const KFrameBytes& d = context.mBytes;
+    switch (d[2]) {
+        case kAssignNAD:
+            return FieldOfRows(context, kAssignNADRows, index);
+        case kAssignFrameId:
+            return FieldOfRows(context, kAssignFrameIdRows, index);
+        case kReadByIdentifier:
+            return FieldOfRows(context, kReadByIdentifierRows, index);
+        case kConditionalChangeNAD:
+            return FieldOfRows(context, kConditionalChangeNADRows, index);
+        case kDataDump:
+            return DataDumpByte(context, index);
+        case kAssignFrameIdRange: {
+            constexpr int kFirstPID = 4;
+            if (index < kFirstPID) {
+                return FieldOfRows(context, kAssignFrameIdRangeRows, index);
+            }
+            if (index >= kLinMaxDataBytes) {
+                return std::nullopt;
+            }
+            const int position = d[3] + index - kFirstPID;
+            return MakeField(fmt::format("PID ({})", position),
+                             KLinDatabyteTimestampEvent::PositionIndexToString(context.mpBus, d[0], position),
+                             d[static_cast<std::size_t>(index)]);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForGeneralReadByIdentifierSlaveResponse(const KContext& context,
+                                                                                        std::uint8_t identifier,
+                                                                                        int index) {
+    switch (sReadById2SigCount[identifier].mLayout) {
+        case KReadByIdLayout::kProductIdentification:
+            return FieldOfRows(context, kProductIdentificationRows, index);
+        case KReadByIdLayout::kSerialNumber:
+            return FieldOfRows(context, kSerialNumberRows, index);
+        case KReadByIdLayout::kVersion:
+            return FieldOfRows(context, kVersionRows, index);
+        case KReadByIdLayout::kMessageIdentifier:
+            return FieldOfRows(context, kMessageIdentifierRows, index);
+        case KReadByIdLayout::kReservedBytes:
+        case KReadByIdLayout::kUserDefinedBytes:
+        case KReadByIdLayout::kOtherBytes:
+            return DataDumpByte(context, index);
+    }
+    return std::nullopt;
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForReadMessageIdSlaveResponse(const KContext& context, int index) {
+    return FieldOfRows(context, kMessageIdentifierRows, index);
+}
+
+/// Without the request's identifier the unused bytes at the end tell the layout.
+std::optional<KSublineField> GetTraceSubLineItemForReadByIdentifierSlaveResponse(const KContext& context, int index) {
+    const std::uint8_t identifier = context.mFrame.GetReadByIdIdentifier();
+    if (identifier != kUnknownIdentifier) {
+        return GetTraceSubLineItemForGeneralReadByIdentifierSlaveResponse(context, identifier, index);
+    }
+    const KFrameBytes& d = context.mBytes;
+    // A message id leaves both last bytes unused; where only D[6] is 0xFF it is a product's function id.
+    if (d[6] == kUnusedByte && d[7] == kUnusedByte) {
+        return GetTraceSubLineItemForReadMessageIdSlaveResponse(context, index);
+    }
+    if (d[7] == kUnusedByte) {
+        return FieldOfRows(context, kSerialNumberRows, index);
+    }
+    return FieldOfRows(context, kProductIdentificationRows, index);
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationSlaveResponse(const KContext& context,
+                                                                                     int index) {
+    switch (context.mBytes[2]) {
+        case kNegativeResponse:
+            return FieldOfRows(context, kNegativeResponseRows, index);
+        case kReadByIdentifierResponse:
+            return GetTraceSubLineItemForReadByIdentifierSlaveResponse(context, index);
+        case kDataDumpResponse:
+            return DataDumpByte(context, index);
+        case kResponseF5:
+            return FieldOfRows(context, kProductIdentificationRows, index);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForDiagnosticMessage(const KContext& context, int index) {
+    const KFrameBytes& d = context.mBytes;
+    if (!HOST_CHECK_AS(index < kDiagnosticSublines, "sublineInformation.mSublineIdentifier[0] < 8")) {
+        return std::nullopt;
+    }
+    const std::string_view service = context.mIsRequest ? "SID" : "RSID";
+    const KPCI type = PCIType(d[1]);
+    switch (index) {
+        case 0:
+            return MakeField("NAD", KLinDatabyteTimestampEvent::NADToString(context.mpBus, d[0], true), d[0]);
+        case 1: {
+            KSublineValue text;
+            if (type == KPCI::kConsecutiveFrame) {
+                const unsigned sequence = d[1] & 0x0FU;
+                text = gIsHex() ? fmt::format("consecutive frame ({:X})", sequence)
+                                : fmt::format("consecutive frame ({:2d})", sequence);
+            } else if (type <= KPCI::kConsecutiveFrame) {
+                text = std::string(kPCITexts[static_cast<std::size_t>(type)]);
+            }
+            return KSublineField{"PCI", std::move(text), d[1]};
+        }
+        default:
+            break;
+    }
+    const std::uint8_t byte = d[static_cast<std::size_t>(index)];
+    if (type == KPCI::kSingleFrame && index == 2) {
+        return KSublineField{std::string(service), byte, byte};
+    }
+    if (type == KPCI::kFirstFrame && index <= 3) {
+        return KSublineField{std::string(index == 2 ? "LEN" : service), byte, byte};
+    }
+    const int firstData = type == KPCI::kSingleFrame ? 3 : type == KPCI::kFirstFrame ? 4 : 2;
+    return PlainByte(context, "DATA", index, firstData);
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForJ2602ResetMessage(const KContext& context, int index) {
+    const KFrameBytes& d = context.mBytes;
+    switch (index) {
+        case 0:
+            return MakeField("NAD", KLinDatabyteTimestampEvent::NADToString(context.mpBus, d[0], true), d[0]);
+        case 1:
+            return KSublineField{"PCI", d[1], d[1]};
+        case 2:
+            return KSublineField{
+                context.mIsRequest ? "SID" : "RSID",
+                std::string(context.mIsRequest && d[0] == kBroadcastNAD ? "Broadcast Reset" : "Targeted Reset"), d[2]};
+        default:
+            return FieldOfRows(context, kProductIdentificationRows, index);
+    }
+}
+
+}  // namespace
+
+std::optional<KSublineField> KLinMessage::GetDecodedSubline(int index) const {
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const KContext context{*this, KFrameBytes(*this), GetLinBusForChannel(GetChannel()),
+                           GetId() == kLinMasterRequestId};
+    switch (GetMessageType()) {
+        case KMessageType::kNodeConfiguration:
+            if (index < static_cast<int>(kHeaderSublines)) {
+                return GetTraceSubLineItemForReconfigurationMessage(context, index);
+            }
+            return context.mIsRequest ? GetTraceSubLineItemForOtherReconfigurationMasterRequest(context, index)
+                                      : GetTraceSubLineItemForOtherReconfigurationSlaveResponse(context, index);
+        case KMessageType::kDiagnostic:
+            return GetTraceSubLineItemForDiagnosticMessage(context, index);
+        case KMessageType::kJ2602TargetedReset:
+        case KMessageType::kJ2602BroadcastReset:
+            return GetTraceSubLineItemForJ2602ResetMessage(context, index);
+        default:
+            return std::nullopt;
+    }
+}

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "support/Files.h"
+#include "support/Process.h"
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+/// A frame of 5 ms from `start` on, with the bytes in `data` ("fd 03").
+std::string FrameLine(double start, std::string_view id = "10", std::string_view data = "fd") {
+    const std::size_t byteCount = (data.size() + 1) / 3;
+    std::string byteEnds;
+    for (std::size_t index = 0; index < byteCount; ++index) {
+        byteEnds += fmt::format(" {:.9f}", start + 0.002 + 0.0002 * static_cast<double>(index + 1));
+    }
+    return fmt::format(
+        "{1:.9f} Li {0} Tx {3} {4} checksum = b1 header time = 34, full time = 96 SOF = {2:.9f} BR = 19200 "
+        "break = 677083 52083 EOH = {5:.9f} EOB ={6} sim = 1 EOF = {1:.9f} RBR = 19200 HBR = 19200.000000 "
+        "HSO = 0 RSO = 0 CSM = enhanced\n",
+        id, start + 0.005, start, byteCount, data, start + 0.002, byteEnds);
+}
+
+std::string DoorLdf() {
+    return SourceFile("examples/door.ldf").ToStdString();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST(Trace, ShowsTheLogAsAnAlignedTable) {
+    const KProcessResult result =
+        RunLinhost({"trace", SourceFile("examples/door.log").ToStdString(), "--ldf", DoorLdf()});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    const std::vector<std::string> lines = Lines(result.mOutput);
+    ASSERT_GT(lines.size(), 10);
+    EXPECT_THAT(lines[0], ContainsRegex("^Time +Chn +ID +Name +Event type +Dir +DLC +Data +Checksum +Sender$"));
+    const auto mirror = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find("MirrorStatus") != std::string::npos && line.find("Unconditional") != std::string::npos;
+    });
+    ASSERT_NE(mirror, lines.end());
+    EXPECT_THAT(*mirror,
+                ContainsRegex("^0\\.223829124 +LIN 1 +21 \\(PID: 61\\) +MirrorStatus +LIN Frame \\(Unconditional\\)"
+                              " +Rx +3 +80 78 FE +A6 \"Enhanced\" +Mirror \\(real\\)$"));
+    for (const std::string_view header : {"Event type", "Checksum"}) {
+        EXPECT_EQ(lines[0].find(header), mirror->find(header == "Checksum" ? "A6" : "LIN Frame")) << header;
+    }
+    EXPECT_THAT(result.mOutput, AllOf(HasSubstr("MasterReq (\"Go-to-Sleep\")"), HasSubstr("CSError (Invalid checksum)"),
+                                      HasSubstr("RcvError (Invalid response)"), Not(HasSubstr("\033["))));
+}
+
+TEST(Trace, NamedColumnsAndTheGapsThatWaitForTheNextFrame) {
+    const std::string log = FrameLine(0.010) + FrameLine(0.020) + FrameLine(0.025, "20", "00");
+    const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time,id,slot-delay,bus-idle"}, log);
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_THAT(Lines(result.mOutput),
+                testing::ElementsAre(ContainsRegex("^Time +ID +Slot delay +Bus idle$"),
+                                     ContainsRegex("^0\\.015000000 +10 \\(PID: 50\\) +10\\.000 ms$"),
+                                     ContainsRegex("^0\\.025000000 +10 \\(PID: 50\\) +5\\.000 ms +5\\.000 ms$"),
+                                     ContainsRegex("^0\\.030000000 +20 \\(PID: 20\\) +0\\.000 ms$")));
+
+    const KProcessResult unknown = RunLinhost({"trace", "-", "--columns", "time,colour"}, log);
+    EXPECT_EQ(unknown.mStatus, 2);
+    EXPECT_THAT(unknown.mErrors, HasSubstr("colour: no such column"));
+    EXPECT_THAT(RunLinhost({"trace", "--help"}).mOutput, AllOf(HasSubstr("slot-delay"), HasSubstr("bus-idle")));
+}
+
+TEST(Trace, CommaSeparatedValuesAreQuotedWhereNeeded) {
+    const KProcessResult result = RunLinhost({"trace", "-", "--csv", "--dec", "--columns", "id,name,checksum"},
+                                             FrameLine(0.01, "3c", "00 ff ff ff ff ff ff ff"));
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mOutput,
+              "id,name,checksum\n\" 60 (PID:  60)\",\"MasterReq (\"\"Go-to-Sleep\"\")\","
+              "\"177 \"\"Classic\"\"\"\n");
+}
+
+TEST(Trace, BadLinesAreNamedAndSkipped) {
+    const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time"}, FrameLine(0.01) + "nonsense\n");
+    EXPECT_EQ(result.mStatus, 1);
+    EXPECT_THAT(result.mErrors, StartsWith("<stdin>:2: "));
+    EXPECT_EQ(result.mOutput, "Time\n0.015000000\n");
+}
+
+TEST(Trace, HidesKindsOfEventsAndExpandsFrames) {
+    const std::string log = SourceFile("examples/door.log").ToStdString();
+    const KProcessResult hidden = RunLinhost({"trace", log, "--hide", "frames,states"});
+    EXPECT_EQ(hidden.mStatus, 0);
+    // A go-to-sleep command goes with the wake-ups.
+    EXPECT_THAT(hidden.mOutput,
+                AllOf(Not(HasSubstr("LIN Frame (Unconditional)")), Not(HasSubstr("Schedule Change")),
+                      HasSubstr("CSError"), HasSubstr("Wake-up"), HasSubstr("LIN Frame (Network Management)")));
+    EXPECT_EQ(RunLinhost({"trace", log, "--hide", "noise"}).mStatus, 2);
+
+    const KProcessResult expanded =
+        RunLinhost({"trace", log, "--ldf", DoorLdf(), "--expand", "--columns", "time,name"});
+    EXPECT_THAT(expanded.mOutput, ContainsRegex("DoorCommand\n    WindowMove +\\w+"));
+}
+
+TEST(Trace, ShowsTheMessagesOfTheTransportLayerWhenAsked) {
+    const std::string log = SourceFile("examples/door.log").ToStdString();
+    const std::vector<std::string> columns{"--columns", "id,dlc,data,source,destination"};
+    std::vector<std::string> arguments{"trace", log, "--ldf", DoorLdf(), columns[0], columns[1]};
+    EXPECT_THAT(RunLinhost(arguments).mOutput, Not(HasSubstr("(Master)")));
+    arguments.emplace_back("--transport");
+    EXPECT_THAT(RunLinhost(arguments).mOutput, AllOf(ContainsRegex("\n3C +3 +22 F1 90 +\\(Master\\) +0A\n"),
+                                                     ContainsRegex("\n3D +11 +62 F1 90 57 49 4E 2D 30 30 34 32 +0A "
+                                                                   "+\\(Master\\)\n")));
+}
+
+TEST(Trace, EndsQuietlyWhenTheReaderHasEnough) {
+    std::string log;
+    for (int index = 0; index < 20000; ++index) {
+        log += FrameLine(0.01 * index);
+    }
+    const KTempFolder folder;
+    const NPathUtils::KPath file = folder.Write("long.log", log);
+    const KProcessResult result = RunProcess({"bash", "-c",
+                                              fmt::format("set -o pipefail; '{}' trace '{}' | head -n 2",
+                                                          BuiltFile("bin/linhost").ToStdString(), file.ToStdString())});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    EXPECT_EQ(std::ranges::count(result.mOutput, '\n'), 2);
+}
+
+}  // namespace
