@@ -1,6 +1,6 @@
 // What one event costs in each stage of its way: read from a log line, dispatched, its checksum computed, counted by
-// the statistics and written as a log line. The statistics run with one busy channel and with 64, and count what they
-// allocate.
+// the statistics, written as a log line and shown in the trace. The statistics run with one busy channel and with 64,
+// and count what they allocate.
 
 #include <array>
 #include <cstring>
@@ -17,6 +17,7 @@
 #include "host/measurement/Measurement.h"
 #include "host/setup/Networks.h"
 #include "host/statistics/StatisticsNode.h"
+#include "host/trace/TraceLine.h"
 #include "lin/channel/BitTimes.h"
 #include "lin/event/LinEvents.h"
 #include "lin/module/Entry.h"
@@ -98,6 +99,23 @@ void WriteLogLine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+/// The cells of the trace's default table, as a trace window asks for them.
+void FillTraceCells(benchmark::State& state) {
+    using enum KTraceControlColumn;
+    constexpr std::array kColumns{kTime,      kChannel, kIdentifier, kName,     kEventType,
+                                  kDirection, kDlc,     kData,       kChecksum, kSender};
+    KILinMessage record = MakeDoorFrame(1, kFrameSpacingNs);
+    KLinMessage frame(&record, nullptr);
+    for (auto _ : state) {
+        for (const KTraceControlColumn column : kColumns) {
+            KTraceControlLineItem item;
+            frame.GetItem(column, item);
+            benchmark::DoNotOptimize(item);
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 /// The channels take turns, each one frame every 5 ms, so that every channel is busy all the time.
 void CountStatistics(benchmark::State& state) {
     const auto channels = static_cast<KChannel>(state.range(0));
@@ -131,6 +149,7 @@ BENCHMARK(ReadLine);
 BENCHMARK(Dispatch);
 BENCHMARK(Checksum);
 BENCHMARK(WriteLogLine);
+BENCHMARK(FillTraceCells);
 BENCHMARK(CountStatistics)->Arg(1)->Arg(kBusyChannels);
 
 }  // namespace

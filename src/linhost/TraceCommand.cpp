@@ -81,6 +81,23 @@ constexpr std::array<std::string_view, 10> kDefaultColumns{"time", "channel", "i
 /// The columns that are known only once the next event of the line's channel has come.
 constexpr std::array kColumnsOfNextEvent{kSlotDelay, kInterframeSpace};
 
+/// The columns that every event fills, whatever it is.
+constexpr std::array kColumnsOfEveryEvent{kTime, kChannel, kBus};
+
+/// Whether the event shows more than when it came and on which bus. The events that only bring the module news, such
+/// as baud rates and checksum models, show nothing else, and their lines would be blank.
+bool HasSomethingToShow(const KGeneralEvent& event) {
+    const auto shows = [&event](KTraceControlColumn column) {
+        KTraceControlLineItem item;
+        return event.GetItem(column, item) != 0 && !item.mCell.IsEmpty();
+    };
+    // Frames, the bulk of a log, have a length, and it costs least to ask for.
+    return shows(kDlc) || std::ranges::any_of(kColumnNames, [&shows](const KColumnName& name) {
+               return std::ranges::find(kColumnsOfEveryEvent, name.mColumn) == kColumnsOfEveryEvent.end() &&
+                      shows(name.mColumn);
+           });
+}
+
 /// The switches of the LIN capture filter, by the number of each.
 struct KFilterName {
     std::string_view mName;
@@ -206,7 +223,9 @@ public:
                 }
                 break;
             default:
-                mWindow.Add(event);
+                if (HasSomethingToShow(event)) {
+                    mWindow.Add(event);
+                }
                 break;
         }
         PrintReadyLines();
@@ -475,7 +494,8 @@ public:
         command.add_flag("--transport", mHasTransport, "Show the diagnostic messages that the frames carry, whole");
         command.add_flag("--csv", mIsCsv, "Comma-separated values in place of the table");
         command.footer(ListColumnNames() +
-                       "\nSlot delays and interframe spaces wait for the next event of their channel.\n\n"
+                       "\nSlot delays and interframe spaces wait for the next event of their channel. Events that\n"
+                       "show nothing but their time and channel, such as baud rates, are left out.\n\n"
                        "Example:\n  linhost trace examples/door.log --ldf examples/door.ldf --expand");
         return command;
     }

@@ -80,6 +80,16 @@ TEST(Trace, NamedColumnsAndTheGapsThatWaitForTheNextFrame) {
     EXPECT_THAT(RunLinhost({"trace", "--help"}).mOutput, AllOf(HasSubstr("slot-delay"), HasSubstr("bus-idle")));
 }
 
+TEST(Trace, LeavesOutEventsThatShowNothingButTimeAndChannel) {
+    const std::string log = "   0.000000000 Li              Baudrate    19200\n" + FrameLine(0.010) +
+                            "   0.015000000 Li 10           DlcInfo   1\n"
+                            "   1.000000000 Li              Statistic 1 0.091 0 0 6 6 2\n";
+    const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time,channel,id"}, log);
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_THAT(Lines(result.mOutput), testing::ElementsAre(ContainsRegex("^Time +Chn +ID$"),
+                                                            ContainsRegex("^0\\.015000000 +LIN 1 +10 \\(PID: 50\\)$")));
+}
+
 TEST(Trace, CommaSeparatedValuesAreQuotedWhereNeeded) {
     const KProcessResult result = RunLinhost({"trace", "-", "--csv", "--dec", "--columns", "id,name,checksum"},
                                              FrameLine(0.01, "3c", "00 ff ff ff ff ff ff ff"));
