@@ -112,7 +112,7 @@ public:
     // Test-module generation
     /// False if no module was written; the write window then tells why.
     virtual bool GenerateXMLControlFile(
-        const boost::shared_ptr<SlaveConformanceTester::ITestSpecification>& pTestSpecification) = 0;
+        boost::shared_ptr<SlaveConformanceTester::ITestSpecification> pTestSpecification) = 0;
 
     // Node capability files
     virtual boost::shared_ptr<SlaveConformanceTester::INodeCapabilityFileDatabaseAccessor>

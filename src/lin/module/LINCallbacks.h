@@ -45,7 +45,7 @@ public:
 
     // Test-module generation
     bool GenerateXMLControlFile(
-        const boost::shared_ptr<SlaveConformanceTester::ITestSpecification>& pTestSpecification) override;
+        boost::shared_ptr<SlaveConformanceTester::ITestSpecification> pTestSpecification) override;
 
     // Node capability files
     boost::shared_ptr<SlaveConformanceTester::INodeCapabilityFileDatabaseAccessor>

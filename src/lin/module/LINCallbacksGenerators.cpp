@@ -3,6 +3,6 @@
 
 using namespace SlaveConformanceTester;
 
-bool KLINCallbacks::GenerateXMLControlFile(const boost::shared_ptr<ITestSpecification>& pTestSpecification) {
+bool KLINCallbacks::GenerateXMLControlFile(boost::shared_ptr<ITestSpecification> pTestSpecification) {
     return ILINXmlGenerator::GenerateXMLControlFile(pTestSpecification);
 }

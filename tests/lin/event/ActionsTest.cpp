@@ -77,10 +77,12 @@ TEST_F(Actions, TheHostCanClassifyEvents) {
                (lin.IsGoToSleepEvent(&event) ? "sleep" : "") + (lin.IsWakeupEvent(&event) ? "wake-up" : "");
     };
     KLinReceiveError error;
-    error.SetStateReason(0x03);
-    EXPECT_EQ(classify(error), "error");
-    error.SetStateReason(0x25);
-    EXPECT_EQ(classify(error), "");
+    // Before the response, in sleep mode, or a sync break or delimiter of the wrong length; not within the data.
+    for (const auto& [reason, expected] :
+         {std::pair(0x03, "error"), std::pair(0x2F, "error"), std::pair(0xD5, "error"), std::pair(0x25, "")}) {
+        error.SetStateReason(static_cast<std::uint8_t>(reason));
+        EXPECT_EQ(classify(error), expected) << reason;
+    }
     EXPECT_EQ(classify(KLinUnexpectedWakeupEvent()), "error");
     EXPECT_EQ(classify(KLinWakeupEvent()), "wake-up");
     EXPECT_EQ(classify(KLinMessage(MakeFrame(0x3C, {0}))), "sleep");

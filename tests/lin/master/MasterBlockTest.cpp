@@ -40,6 +40,8 @@ TEST_F(MasterBlock, TheFacadeSetsItsFormAndItsMode) {
     EXPECT_EQ(mBlock.GetGeneralBoxSizeY(), 50);
 
     EXPECT_EQ(GetLINCallbacks()->CreateImLinConfiguration(&mBlock, false, false), &mBlock);
+    EXPECT_EQ(GetLINCallbacks()->CreateInteractiveSchedulerConfiguration(&mBlock, true, true), nullptr);
+    EXPECT_EQ(mBlock.GetNodeMode(), KNodeMode::kAnalysis);
     EXPECT_THAT(KImLinConfiguration::GetCollection(), IsEmpty());
     EXPECT_EQ(mBlock.GetGeneralBoxText1(), "IM");
     EXPECT_TRUE(mBlock.IsBlockActive());

@@ -31,6 +31,11 @@ TEST_F(SchedulerBlock, IsMadeAndSetUpThroughTheCallbacks) {
     EXPECT_EQ(pBlock->GetGeneralBoxText1(), "LIN ISC");
     EXPECT_EQ(std::pair(pBlock->GetGeneralBoxSizeX(), pBlock->GetGeneralBoxSizeY()), std::pair(30, 13));
     EXPECT_EQ(lin.GetInteractiveSchedulerInstanceManager().GetInstanceCount(nullptr), 1);
+
+    // A block of another class is neither taken nor changed.
+    EXPECT_EQ(lin.CreateImLinConfiguration(pBlock.get(), false, true), nullptr);
+    EXPECT_EQ(pBlock->GetNodeMode(), KNodeMode::kRealTime);
+    EXPECT_EQ(pBlock->GetGeneralBoxText1(), "LIN ISC");
 }
 
 TEST_F(SchedulerBlock, HandsItselfToItsComponentAndKeepsItsTitle) {
