@@ -14,6 +14,7 @@
 #include "lin/trigger/ConfigDirectedEvent.h"
 #include "lin/trigger/ConfigIdEvent.h"
 #include "lin/trigger/ConfigLINEventWithoutID.h"
+#include "lin/trigger/ConfigLinMessage.h"
 #include "lin/trigger/ConfigLinResponseEvent.h"
 
 namespace {
@@ -24,11 +25,11 @@ void Load() {
 
     ReadRVFLoggingSwitches();
 
+    KPersistency::RegisterClass<KConfigLinMessage>();
+    KPersistency::RegisterClass<KConfigLinResponseEvent>();
     KPersistency::RegisterClass<KConfigDirectedEvent>();
     KPersistency::RegisterClass<KConfigIdEvent>();
     KPersistency::RegisterClass<KConfigLINEventWithoutID>();
-    KPersistency::RegisterClass<KConfigLinMessage>();
-    KPersistency::RegisterClass<KConfigLinResponseEvent>();
 
     KPersistency::RegisterClass<KImLinConfiguration>();
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "host/base/LINCallbacks.h"
+#include "host/base/WindowsCallbacks.h"
 #include "lin/base/Initialization.h"
+#include "lin/channel/LinBaudrateManager.h"
 #include "lin/module/Entry.h"
 #include "support/Files.h"
 
@@ -52,6 +54,19 @@ TEST(Entry, AsksTheHostForInitialisationUntilItHasHappened) {
         TQAssertInitializedLinDll();
     }
     EXPECT_EQ(sRequests, 2);
+}
+
+TEST(Entry, InitialisesOnce) {
+    KApplication application({});
+    ASSERT_TRUE(application.Attach(kLinModule));
+    TQAssertInitializedLinDll();
+    const auto& systems = TQModules::GetWindowsCallbacks().GetWaitingHLSystems();
+    ASSERT_EQ(systems.size(), 1U);
+    const KLinBaudrateManager* pManager = &GetLinBaudrateManager();
+
+    TQInitLinDll();
+    EXPECT_EQ(systems.size(), 1U);
+    EXPECT_EQ(&GetLinBaudrateManager(), pManager);
 }
 
 }  // namespace
