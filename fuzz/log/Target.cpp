@@ -20,6 +20,8 @@ enum KOption { kHasDatabase, kIsSymbolic, kIsDecimal };
 }  // namespace
 
 void Fuzz(const KFuzzHost& host, std::string_view input) {
+    // The events report with one what a log may well say, such as a change of the sleep mode without an explanation.
+    TolerateInternalChecks();
     // Names in a log are looked up in the database of their channel.
     if (HasOption(input, kHasDatabase)) {
         AttachNetwork(1, host.File("door.ldf"));
