@@ -25,6 +25,9 @@ namespace {
 
 enum KOption { kHasDatabase, kIsSymbolic, kIsDecimal };
 
+/// As many as a small bench has: records of other channels come from nowhere that was set up.
+constexpr KChannel kChannels = 2;
+
 /// Lays the bytes at the front of the input over a fresh record, so that zeros keep its defaults.
 template <typename Record>
 Record TakeRecord(std::string_view& input) {
@@ -180,7 +183,7 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     GetGlobalParametersData().mIsSymbolic = HasOption(input, kIsSymbolic);
     GetGlobalParametersData().mNumberBase =
         HasOption(input, kIsDecimal) ? KNumberBase::kDecimal : KNumberBase::kHexadecimal;
-    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kMaxLinChannels);
+    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kChannels);
     PrepareLinChannels();
 
     auto& manager = TQModules::GetLINCallbacks()->GetStatisticsManager();
@@ -203,7 +206,7 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     text.Commit();
     binary.Commit();
 
-    const std::vector<KChannel> channels{1, 2};
+    const std::vector<KChannel> channels{1, kChannels};
     FormatAllStatistics(manager, channels);
     FormatStatisticsAsCsv(manager, channels);
 }
