@@ -5,25 +5,15 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "FuzzHost.h"
 #include "Sinks.h"
-#include "host/base/GlobalParameters.h"
-#include "host/base/LINCallbacks.h"
 #include "host/measurement/Measurement.h"
 #include "host/setup/MBBusSystemMgr.h"
-#include "host/setup/Networks.h"
-#include "host/statistics/StatisticsNode.h"
-#include "lin/base/Channel.h"
 #include "lin/event/LinEvents.h"
 #include "linhost/ChannelStartup.h"
-#include "linhost/LogWriter.h"
-#include "linhost/StatisticsReport.h"
 
 namespace {
-
-enum KOption { kHasDatabase, kIsSymbolic, kIsDecimal };
 
 /// As many as a small bench has: records of other channels come from nowhere that was set up.
 constexpr KChannel kChannels = 2;
@@ -177,21 +167,12 @@ constexpr std::array kEventClasses{
 void Fuzz(const KFuzzHost& host, std::string_view input) {
     // The events report a record that the hardware should never send, such as a time-out on an idle bus, with one.
     TolerateInternalChecks();
-    if (HasOption(input, kHasDatabase)) {
-        AttachNetwork(1, host.File("door.ldf"));
-    }
-    GetGlobalParametersData().mIsSymbolic = HasOption(input, kIsSymbolic);
-    GetGlobalParametersData().mNumberBase =
-        HasOption(input, kIsDecimal) ? KNumberBase::kDecimal : KNumberBase::kHexadecimal;
+    KEventSinks::ChooseSettings(host, input);
     KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kChannels);
     PrepareLinChannels();
 
-    auto& manager = TQModules::GetLINCallbacks()->GetStatisticsManager();
     KNodeChain chain;
-    chain.Emplace<KStatisticsNode>(manager);
-    // The trace takes the events here, behind the statistics, as it does in a measurement.
-    auto& text = chain.Emplace<KLogWriter>(kNowhere);
-    auto& binary = chain.Emplace<KLogWriter>(host.File("output.rvf").Native().string());
+    const KEventSinks sinks(host, chain);
     {
         KMeasurement measurement(KMeasurementMode::kOnline, chain);
         measurement.Start();
@@ -203,10 +184,5 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
         }
         measurement.Stop();
     }
-    text.Commit();
-    binary.Commit();
-
-    const std::vector<KChannel> channels{1, kChannels};
-    FormatAllStatistics(manager, channels);
-    FormatStatisticsAsCsv(manager, channels);
+    sinks.Finish();
 }
