@@ -34,7 +34,9 @@ void KBasedFileName::WriteToCfgStream(std::ostream& stream) const {
 
 bool KBasedFileName::ReadFromCfgStream(std::istream& stream) {
     std::string name;
-    if ((stream >> std::ws).peek() != '"' || !(stream >> std::quoted(name))) {
+    // A name with a line end in it has no stored form, so it is damaged and could not be stored again.
+    if ((stream >> std::ws).peek() != '"' || !(stream >> std::quoted(name)) ||
+        name.find_first_of("\r\n") != std::string::npos) {
         stream.setstate(std::ios::failbit);
         return false;
     }

@@ -166,12 +166,12 @@ std::string KLINInteractiveSchedulerConfiguration::GetAssignedDatabasePath() con
 
 boost::signals2::connection KLINInteractiveSchedulerConfiguration::RegisterAssignedNetworkChangedHandler(
     KHandler handler) {
-    return mAssignedNetworkChanged.Connect(std::move(handler));
+    return mAssignedNetworkChanged.Connect(handler);
 }
 
 boost::signals2::connection
 KLINInteractiveSchedulerConfiguration::RegisterIsSelectedQuillonSimulationNodeChangedHandler(KHandler handler) {
-    return mIsSelectedChanged.Connect(std::move(handler));
+    return mIsSelectedChanged.Connect(handler);
 }
 
 void KLINInteractiveSchedulerConfiguration::SetMasterSimulationChannel(KChannel channel) {

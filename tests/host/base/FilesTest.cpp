@@ -46,7 +46,7 @@ TEST(BasedFileName, MovesWithTheConfiguration) {
 }
 
 TEST(BasedFileName, KeepsItsNameWhenTheStoredFormIsDamaged) {
-    for (const char* pText : {"", "bare", "\"cut"}) {
+    for (const char* pText : {"", "bare", "\"cut", "\"a\rb.ldf\""}) {
         KBasedFileName name(KPath("/a"));
         std::istringstream stored(pText);
         EXPECT_FALSE(name.ReadFromCfgStream(stored)) << pText;

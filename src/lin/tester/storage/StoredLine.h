@@ -31,10 +31,15 @@ public:
         : mWrite([&field](std::ostream& stream) { field.WriteToCfgStream(stream); }),
           mRead([&field](std::istream& stream) { field.ReadFromCfgStream(stream); }) {}
 
-    /// A text takes the whole line, blanks included.
+    /// A text takes the whole line, blanks included. One with a line end in it has no stored form, so it is damaged and
+    /// could not be stored again.
     KStoredItem(std::string& field)
-        : mWrite([&field](std::ostream& stream) { stream << field; }),
-          mRead([&field](std::istream& stream) { field.assign(std::istreambuf_iterator<char>(stream), {}); }) {}
+        : mWrite([&field](std::ostream& stream) { stream << field; }), mRead([&field](std::istream& stream) {
+              if (std::string text(std::istreambuf_iterator<char>(stream), {});
+                  text.find_first_of("\r\n") == std::string::npos) {
+                  field = std::move(text);
+              }
+          }) {}
 
     /// Always written as `value`; on reading, any T is taken and dropped.
     template <typename T>

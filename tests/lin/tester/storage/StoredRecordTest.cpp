@@ -291,8 +291,10 @@ TEST_F(StoredRecord, OldLayoutsGuessWhatTheyDoNotStore) {
 TEST_F(StoredRecord, ABadValueKeepsTheRestOfItsLineAtTheDefaults) {
     const KLines damaged = Block({{{7, "PowerOffTime: soon"},
                                    {11, "70000"},
+                                   {12, "\"a\rb.xml\""},
                                    {13, "1 1 0 7 2 9 2 0 1 5 5 5"},
                                    {14, "8"},
+                                   {16, "Tr\race"},
                                    {17, "x"},
                                    {18, "Module"}}});
     EXPECT_EQ(Write(*Read(damaged)),

@@ -1,0 +1,17 @@
+// A text log: its lines read and played as an offline measurement, counted, and written anew both as text and as a
+// binary log.
+
+#include "FuzzHost.h"
+#include "Sinks.h"
+#include "linhost/Replay.h"
+
+void Fuzz(const KFuzzHost& host, std::string_view input) {
+    // The events report with one what a log may well say, such as a change of the sleep mode without an explanation.
+    TolerateInternalChecks();
+    KEventSinks::ChooseSettings(host, input);
+    KReplay replay(host.Write("input.log", input).Native().string());
+    replay.HideProgress();
+    const KEventSinks sinks(host, replay.GetChain());
+    static_cast<void>(replay.Run());
+    sinks.Finish();
+}
