@@ -5,6 +5,8 @@
 #include "host/base/GlobalParameters.h"
 #include "host/setup/Networks.h"
 #include "host/statistics/StatisticsNode.h"
+#include "host/trace/DetailViewContent.h"
+#include "host/trace/TraceWindow.h"
 #include "lin/tester/settings/ITestSpecification.h"
 #include "linhost/LogWriter.h"
 #include "linhost/SimulatedBus.h"
@@ -14,13 +16,72 @@ namespace {
 
 enum KOption { kHasDatabase, kIsSymbolic, kIsDecimal };
 
+/// Lines that wait in the trace for the events that complete them.
+constexpr std::size_t kTraceLines = 8;
+constexpr auto kLastTraceColumn = static_cast<std::uint32_t>(KTraceControlColumn::kDataSecondForm);
+constexpr auto kLastSublineColumn = static_cast<std::int32_t>(KTraceSublineColumn::kRawValue);
+
+}  // namespace
+
+/// Shows every event as the trace window does: each of its columns, its sub-lines and its detail view. A line is
+/// shown when it comes and again when it leaves, by which time the events after it have completed it.
+class KTraceSink final : public KRNTransferbox {
+public:
+    KTraceSink() : KRNTransferbox(0, {}), mWindow(KTraceWindowMode::kScrolling, kTraceLines) {}
+
+    bool MainDispatcher(KGeneralEvent& event) override {
+        if (mWindow.GetLines().size() == kTraceLines) {
+            Show(mWindow.GetLines().front());
+        }
+        if (mWindow.Add(event)) {
+            Show(mWindow.GetLines().back());
+        }
+        return Forward(event);
+    }
+
+    void ShowRest() {
+        for (const KTraceWindow::KLine& line : mWindow.GetLines()) {
+            Show(line);
+        }
+    }
+
+private:
+    void Show(const KTraceWindow::KLine& line) {
+        mText.clear();
+        for (std::uint32_t column = 0; column <= kLastTraceColumn; ++column) {
+            mWindow.AppendText(line, static_cast<KTraceControlColumn>(column), mText);
+        }
+        const KGeneralEvent& event = *line.mEvent;
+        KTraceControlLineDisplayAttributes attributes;
+        event.GetDisplayAttributes(attributes);
+        if (event.HasSublines(0) != 0) {
+            for (int index = -1; index <= event.GetSublineCount(0); ++index) {
+                const KTraceControlSublineInformation info{{index}, KTraceControlSignalSortCriteria::kByName};
+                for (std::int32_t column = 0; column <= kLastSublineColumn; ++column) {
+                    KTraceViewLineItem item;
+                    event.SublineGetItem(info, static_cast<KTraceSublineColumn>(column), item);
+                    mText += item.mCell.ToString();
+                }
+            }
+        }
+        KDetailViewContent details;
+        event.GetDetailViewContent(details);
+    }
+
+    KTraceWindow mWindow;
+    std::string mText;
+};
+
+namespace {
+
 HalvNet::StatisticCallbacks::IStatisticsManager& GetStatisticsManager() {
     return TQModules::GetLINCallbacks()->GetStatisticsManager();
 }
 
-KLogWriter& AppendStatisticsAndText(KNodeChain& chain) {
+KLogWriter& AppendStatisticsTraceAndText(KNodeChain& chain, KTraceSink*& pTrace) {
     chain.Emplace<KStatisticsNode>(GetStatisticsManager());
-    // The trace takes the events here, behind the statistics, as it does in a measurement.
+    // The trace takes the events behind the statistics, as it does in a measurement.
+    pTrace = &chain.Emplace<KTraceSink>();
     return chain.Emplace<KLogWriter>(kNowhere);
 }
 
@@ -50,10 +111,11 @@ void KEventSinks::ChooseSettings(const KFuzzHost& host, std::string_view input) 
 }
 
 KEventSinks::KEventSinks(const KFuzzHost& host, KNodeChain& chain)
-    : mText(AppendStatisticsAndText(chain)),
+    : mText(AppendStatisticsTraceAndText(chain, mpTrace)),
       mBinary(chain.Emplace<KLogWriter>(host.File("output.rvf").Native().string())) {}
 
 void KEventSinks::Finish() const {
+    mpTrace->ShowRest();
     mText.Commit();
     mBinary.Commit();
     constexpr std::array<KChannel, 2> kChannels{1, 2};

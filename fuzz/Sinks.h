@@ -9,6 +9,7 @@
 #include "host/measurement/NodeChain.h"
 
 class KLogWriter;
+class KTraceSink;
 
 // Where the targets send what they have read.
 
@@ -34,6 +35,7 @@ public:
     void Finish() const;
 
 private:
+    KTraceSink* mpTrace = nullptr;  ///< Owned by the chain, and set before the logs are appended.
     KLogWriter& mText;
     KLogWriter& mBinary;
 };

@@ -1,4 +1,4 @@
-// A text log: its lines read and played as an offline measurement, counted, and written anew both as text and as a
+// A text log: its lines read and played as an offline measurement, counted, traced, and written anew both as text and as a
 // binary log.
 
 #include "FuzzHost.h"
