@@ -1,5 +1,6 @@
 // Raw event records of every LIN type, one after the other: each made an event, asked everything that its class
-// answers, cloned, and fed to a measurement that counts them and logs them both as text and as binary objects.
+// answers, cloned, and fed to a measurement that counts them and logs them both as text and as binary objects; the
+// trace shows them.
 
 #include <algorithm>
 #include <array>

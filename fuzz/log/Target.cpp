@@ -1,5 +1,5 @@
-// A text log: its lines read and played as an offline measurement, counted, traced, and written anew both as text and as a
-// binary log.
+// A text log: its lines read and played as an offline measurement, counted, traced, and written anew both as text and
+// as a binary log.
 
 #include "FuzzHost.h"
 #include "Sinks.h"
