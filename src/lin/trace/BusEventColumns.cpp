@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/base/Check.h"
+#include "host/base/Saturate.h"
 #include "host/database/DBLibManager.h"
 #include "host/setup/SimulationSetup.h"
 #include "host/trace/TraceRuntime.h"
@@ -128,7 +129,7 @@ int FillHeaderDuration(const KLinDatabyteTimestampEvent& event, KTraceControlLin
     if (start < 1 || event.GetPIDByteTimestamp() < 1) {
         return 0;
     }
-    const std::int64_t duration = event.GetEndOfHeader() - start;
+    const std::int64_t duration = SaturatingSubtract(event.GetEndOfHeader(), start);
     return duration >= 0 ? NLinCell::Shown(item.mCell, duration, event.PrintMillisecondsAndBits(duration)) : 0;
 }
 
@@ -151,8 +152,9 @@ int FillHeaderTolerance(const KLinDatabyteTimestampEvent& event, KTraceControlLi
     if (start < 1 || event.GetPIDByteTimestamp() < 1 || bitTime <= 0) {
         return 0;
     }
-    const double tolerance =
-        static_cast<double>(event.GetEndOfHeader() - start) / (static_cast<double>(bitTime) * kHeaderBits) * 100 - 100;
+    const double tolerance = static_cast<double>(SaturatingSubtract(event.GetEndOfHeader(), start)) /
+                                 (static_cast<double>(bitTime) * kHeaderBits) * 100 -
+                             100;
     return NLinCell::Shown(item.mCell, tolerance, KLinBusEvent::PrintPercentage(tolerance));
 }
 
@@ -164,8 +166,10 @@ int FillHeaderInterbyteSpace(const KLinDatabyteTimestampEvent& event, KTraceCont
     if (start < 1 || event.GetPIDByteTimestamp() < 1 || breakLength < 1 || delimiterLength < 1 || bitTime <= 0) {
         return 0;
     }
-    const std::int64_t space =
-        event.GetEndOfHeader() - start - kSyncFieldAndIdBits * bitTime - delimiterLength - breakLength;
+    std::int64_t space = SaturatingSubtract(event.GetEndOfHeader(), start);
+    for (const std::int64_t part : {SaturatingMultiply(kSyncFieldAndIdBits, bitTime), delimiterLength, breakLength}) {
+        space = SaturatingSubtract(space, part);
+    }
     if (space < 0) {
         return 0;
     }

@@ -1,5 +1,6 @@
 // Where each kind of LIN bus event begins and ends for the trace, and whether what follows it closes a slot.
 
+#include "host/base/Saturate.h"
 #include "lin/event/LinBusEvents.h"
 #include "lin/event/LinFrameErrors.h"
 #include "lin/event/LinMessage.h"
@@ -16,7 +17,7 @@ ITraceLineEventSpecificData* CreateData(const Event& event, ITraceLineEventSpeci
 /// A frame lasts until the stop bit of its checksum.
 template <typename Frame>
 std::int64_t GetEndOfFrame(const Frame& frame) {
-    return frame.GetEOF() + frame.GetEarlyStopbitOffsetResponse();
+    return SaturatingAdd(frame.GetEOF(), frame.GetEarlyStopbitOffsetResponse());
 }
 
 }  // namespace

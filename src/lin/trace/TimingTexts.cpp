@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "host/base/Saturate.h"
 #include "lin/base/Initialization.h"
 #include "lin/event/LinFrameEvent.h"
 #include "lin/trace/CellWriter.h"
@@ -125,10 +126,11 @@ bool KLinDatabyteTimestampEvent::GetFrameDurationAsString(std::string& text, std
 bool KLinDatabyteTimestampEvent::GetResponseDurationAsString(std::string& text, std::int64_t endOfFrame,
                                                              std::int64_t& duration) const {
     const std::int64_t start = GetPIDByteTimestamp();
-    duration = endOfFrame - start;
-    if (endOfFrame < 1 || start < 1 || duration < 1) {
+    // Both times are positive before they are subtracted, so that wild ones can't overflow.
+    if (endOfFrame < 1 || start < 1 || endOfFrame - start < 1) {
         return false;
     }
+    duration = endOfFrame - start;
     text = PrintMillisecondsAndBits(duration);
     return true;
 }
@@ -213,7 +215,7 @@ int KLinDatabyteTimestampEvent::GetInterframeSpaceAsStr(KTraceControlLineItem& i
     }
     const std::int64_t next = pData->GetNextSofNSChan();
     if (next >= 1 && next >= endOfFrame) {
-        return FillGap(item.mCell, next - offset - endOfFrame);
+        return FillGap(item.mCell, SaturatingSubtract(next - endOfFrame, offset));
     }
     if (next == 0 && pData->IsFixedBufferUsed() && pData->IsReferencedFromTraceExtender() &&
         pData->GetPreviousInterframe() >= 1) {
