@@ -1,5 +1,6 @@
 #include "lin/event/LinBusEvents.h"
 
+#include "host/base/Saturate.h"
 #include "lin/channel/LinBaudrateManager.h"
 
 std::int64_t KLinBusEvent::GetBitTimeNs() const {
@@ -12,6 +13,12 @@ std::size_t KLinBusEvent::GetMemoryUsage() const {
     // The trace keeps the links to the neighbouring events for each line.
     constexpr std::size_t kTraceLineData = 96;
     return KLinEvent::GetMemoryUsage() + kTraceLineData;
+}
+
+std::int64_t KLinUnexpectedWakeupEvent::GetWidthInMicroseconds() const {
+    constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
+    // A logged width may be anything.
+    return SaturatingAdd(GetWidth(), kNanosecondsPerMicrosecond / 2) / kNanosecondsPerMicrosecond;
 }
 
 std::uint16_t KLinSyncError::GetTimeDiff(int index) const {

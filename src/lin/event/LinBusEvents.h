@@ -235,6 +235,8 @@ public:
 
     /// In ns.
     std::int64_t GetWidth() const { return GetRecord().mWidth; }
+    /// The width rounded to whole µs, as the log and the trace show it.
+    std::int64_t GetWidthInMicroseconds() const;
     std::uint8_t GetSignal() const { return GetRecord().mSignal; }
 
     // Trace

@@ -59,8 +59,7 @@ void KLinUnexpectedWakeupEvent::CoerceToString(KLogLine& buffer, KLogFormat form
             TarnLib::LINBaseProtocolVersion::k1_3) {
             line.PrintInExactBase<"Signal = %02X", "Signal = %3d">(GetSignal());
         } else {
-            line.Print<"approx. %lld us">(SaturatingAdd(GetWidth(), kNanosecondsPerMicrosecond / 2) /
-                                          kNanosecondsPerMicrosecond);
+            line.Print<"approx. %lld us">(GetWidthInMicroseconds());
         }
         FillOnAsciiLogging(line);
         line.Terminate();

@@ -149,12 +149,10 @@ void KLinSyncError::GetDetailViewContent(ITraceDetailViewContent& content) const
 }
 
 void KLinUnexpectedWakeupEvent::GetDetailViewContent(ITraceDetailViewContent& content) const {
-    constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
     KRows general(content, kGeneral);
     general.Text("Type:", "LIN Error Interpretation (unexpected wakeup)");
     if (RunsLin2(GetChannel())) {
-        general.Text("Length:", fmt::format("approx. {} us", (GetWidth() + kNanosecondsPerMicrosecond / 2) /
-                                                                 kNanosecondsPerMicrosecond));
+        general.Text("Length:", fmt::format("approx. {} us", GetWidthInMicroseconds()));
     } else {
         general.Unsigned("Signal:", GetSignal());
     }

@@ -128,9 +128,7 @@ constexpr std::array kUnexpectedWakeupColumns{
             if (!IsWakeupAPulse(wakeup.GetChannel())) {
                 return NLinCell::Unsigned(item.mCell, wakeup.GetSignal());
             }
-            return NLinCell::Text(item.mCell,
-                                  fmt::format("approx. {} us", (wakeup.GetWidth() + kNanosecondsPerMicrosecond / 2) /
-                                                                   kNanosecondsPerMicrosecond));
+            return NLinCell::Text(item.mCell, fmt::format("approx. {} us", wakeup.GetWidthInMicroseconds()));
         }},
     KColumnRow<KLinUnexpectedWakeupEvent>{kEventType,
                                           [](const KLinUnexpectedWakeupEvent& /*wakeup*/, KTraceControlLineItem& item) {
