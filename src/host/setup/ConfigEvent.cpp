@@ -108,11 +108,9 @@ bool KConfigBusEvent::Set(KConfigEventMetaType type, const KConfigEventMetaTypeV
 }
 
 void KConfigBusEvent::WriteBaseFields() const {
-    if (!KPersistency::WriteEntry(static_cast<std::int32_t>(mAppChannel.mChannel)) ||
-        !KPersistency::WriteEntry(static_cast<std::int32_t>(mAppChannel.mBusType)) ||
-        !KPersistency::WriteEntry(mName)) {
-        throw KWriteArchive::SerializationException();
-    }
+    WriteEntryOrThrow(static_cast<std::int32_t>(mAppChannel.mChannel));
+    WriteEntryOrThrow(static_cast<std::int32_t>(mAppChannel.mBusType));
+    WriteEntryOrThrow(mName);
 }
 
 void KConfigBusEvent::ReadBaseFields(int /*version*/) {
