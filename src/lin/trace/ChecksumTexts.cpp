@@ -10,8 +10,8 @@ std::string_view KLinDatabyteTimestampEvent::GetChecksumModelSuffix() const {
     const LINBaseProtocolVersion version = protocols.GetProtocolVersion(GetChannel());
     const KLinProtocolType type = protocols.GetProtocolType(GetChannel());
     // The OEM variants and LIN 1.x know the classic checksum only; an unknown model reads as enhanced.
-    const bool hasEnhanced = version >= LINBaseProtocolVersion::k2_0 && version <= LINBaseProtocolVersion::k2_3 &&
-                             type != KLinProtocolType::kOem && type != KLinProtocolType::kVariant4;
+    const bool hasEnhanced =
+        IsLin2Version(version) && type != KLinProtocolType::kOem && type != KLinProtocolType::kVariant4;
     return hasEnhanced && GetId() <= kLinMaxSignalFrameId && GetChecksumModel() != KLinChecksumModel::kClassic
                ? " \"Enhanced\""
                : " \"Classic\"";
