@@ -48,11 +48,18 @@ std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, co
     return {};
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> SplitIniEntry(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::pair(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+}
+
 std::string KGetPrivateProfileStringA(std::string_view section, std::string_view key, const NPathUtils::KPath& file) {
     for (const std::string_view line : KGetPrivateProfileSectionA(section, file)) {
-        const auto equals = line.find('=');
-        if (equals != std::string_view::npos && EqualsIgnoringCase(Trim(line.substr(0, equals)), key)) {
-            return std::string(Trim(line.substr(equals + 1)));
+        if (const auto entry = SplitIniEntry(line); entry && EqualsIgnoringCase(entry->first, key)) {
+            return std::string(entry->second);
         }
     }
     return {};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/base/Path.h"
@@ -17,6 +19,10 @@ std::vector<std::string> KGetPrivateProfileSectionNamesA(const NPathUtils::KPath
 
 /// The section's lines in file order, without empty lines, ";" comment lines and blanks at their edges.
 std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file);
+
+/// A section line split at its first "=" into key and value, both without blanks at their edges; nothing for a line
+/// without one.
+std::optional<std::pair<std::string_view, std::string_view>> SplitIniEntry(std::string_view line);
 
 /// Empty for a missing key.
 std::string KGetPrivateProfileStringA(std::string_view section, std::string_view key, const NPathUtils::KPath& file);

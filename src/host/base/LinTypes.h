@@ -14,6 +14,11 @@ namespace TarnLib {
 
 enum class LINBaseProtocolVersion : std::int32_t { k1_0, k1_1, k1_2, k1_3, k2_0, k2_1, k2_2, k2_3 };
 
+/// One of 2.0 to 2.3; false for the 1.x versions and for a stored number outside the list.
+constexpr bool IsLin2Version(LINBaseProtocolVersion version) {
+    return version >= LINBaseProtocolVersion::k2_0 && version <= LINBaseProtocolVersion::k2_3;
+}
+
 }  // namespace TarnLib
 
 /// Tells dynamic frames apart that share an identifier. All zero where there is none.

@@ -15,7 +15,6 @@ public:
     explicit KPath(std::string text);
 
     bool IsEmpty() const { return mPath.empty(); }
-    bool IsAbsolute() const { return mPath.is_absolute(); }
     const std::string& ToStdString() const { return mPath.native(); }
     const std::filesystem::path& Native() const { return mPath; }
 

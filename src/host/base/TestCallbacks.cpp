@@ -16,10 +16,9 @@ public:
     std::vector<std::string> GetRelayModuleNames(int model) const override {
         std::vector<std::string> names;
         for (const std::string_view line : KGetPrivateProfileSectionA("RelayModules", gTessaroIniPath)) {
-            const auto equals = line.find('=');
-            if (equals != std::string_view::npos && equals > 0 &&
-                ParseNumber<int>(Trim(line.substr(equals + 1))) == model) {
-                names.emplace_back(Trim(line.substr(0, equals)));
+            if (const auto entry = SplitIniEntry(line);
+                entry && !entry->first.empty() && ParseNumber<int>(entry->second) == model) {
+                names.emplace_back(entry->first);
             }
         }
         return names;

@@ -24,6 +24,7 @@ const TarnLib::IDBNetwork* GetNetwork(const KDBLibManagerBase::KEntry& entry) {
     return entry.mpNetwork.get();
 }
 
+/// Warns on every load, where IDBManager::Open warns only when a file's warnings have changed.
 std::unique_ptr<const TarnLib::ILINBus> ReadAndWarn(const NPathUtils::KPath& file, const std::string& name) {
     TarnLib::KReadResult result = TarnLib::ReadDatabase(file, name);
     for (const std::string& warning : result.mWarnings) {

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <istream>
 #include <ostream>
+#include <typeinfo>
 
 #include "host/archive/TypedEntries.h"
 #include "host/base/Check.h"
@@ -107,11 +108,9 @@ bool KConfigBusEvent::Set(KConfigEventMetaType type, const KConfigEventMetaTypeV
 }
 
 void KConfigBusEvent::WriteBaseFields() const {
-    if (!KPersistency::WriteEntry(static_cast<std::int32_t>(mAppChannel.mChannel)) ||
-        !KPersistency::WriteEntry(static_cast<std::int32_t>(mAppChannel.mBusType)) ||
-        !KPersistency::WriteEntry(mName)) {
-        throw KWriteArchive::SerializationException();
-    }
+    WriteEntryOrThrow(static_cast<std::int32_t>(mAppChannel.mChannel));
+    WriteEntryOrThrow(static_cast<std::int32_t>(mAppChannel.mBusType));
+    WriteEntryOrThrow(mName);
 }
 
 void KConfigBusEvent::ReadBaseFields(int /*version*/) {
@@ -121,6 +120,14 @@ void KConfigBusEvent::ReadBaseFields(int /*version*/) {
     ReadEntryOrReport(busType);
     ReadEntryOrReport(mName);
     mAppChannel = {static_cast<KChannel>(channel), static_cast<KBusType>(busType)};
+}
+
+void KConfigBusEvent::WriteBusEventObject() const {
+    KPersistency::WriteBaseObject(typeid(KConfigBusEvent), sCurrentSerializationVersion, [this] { WriteBaseFields(); });
+}
+
+void KConfigBusEvent::ReadBusEventObject() {
+    KPersistency::ReadBaseObject(sCurrentSerializationVersion, [this](int version) { ReadBaseFields(version); });
 }
 
 void KConfigBusEvent::WriteObject50(std::ostream& stream, const KConfigBusEvent& event) {
@@ -187,14 +194,12 @@ int KConfigEventType::ReadObject(std::istream& stream) {
 }
 
 void KConfigEventType::WriteBaseFields() const {
-    KPersistency::WriteBaseObject(typeid(KConfigBusEvent), KConfigBusEvent::sCurrentSerializationVersion,
-                                  [this] { KConfigBusEvent::WriteBaseFields(); });
+    WriteBusEventObject();
     WriteEntryOrThrow(static_cast<std::int32_t>(mEventType));
 }
 
 void KConfigEventType::ReadBaseFields(int /*version*/) {
-    KPersistency::ReadBaseObject(KConfigBusEvent::sCurrentSerializationVersion,
-                                 [this](int version) { KConfigBusEvent::ReadBaseFields(version); });
+    ReadBusEventObject();
     std::int32_t type = static_cast<std::int32_t>(mEventType);
     ReadEntryOrReport(type);
     mEventType = static_cast<KEventType>(type);

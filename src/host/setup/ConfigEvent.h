@@ -174,6 +174,9 @@ public:
     // Persistence of the base part. The object form's fields go between the frame that the derived class writes.
     void WriteBaseFields() const;
     void ReadBaseFields(int version);
+    /// The base part as an object of its own, with its version, inside a derived class's object form.
+    void WriteBusEventObject() const;
+    void ReadBusEventObject();
     /// The base's text: its tag, channel and bus type.
     static void WriteObject50(std::ostream& stream, const KConfigBusEvent& event);
     /// Reads what follows the tag; 0 if a field is missing.

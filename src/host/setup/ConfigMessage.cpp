@@ -274,8 +274,7 @@ int KConfigMessage::ReadObject(std::istream& stream) {
 }
 
 void KConfigMessage::WriteBaseFields() const {
-    KPersistency::WriteBaseObject(typeid(KConfigBusEvent), KConfigBusEvent::sCurrentSerializationVersion,
-                                  [this] { KConfigBusEvent::WriteBaseFields(); });
+    WriteBusEventObject();
     WriteEntryOrThrow(static_cast<std::uint32_t>(GetId()));
     WriteEntryOrThrow(mDirFlags);
     WriteEntryOrThrow(mDlc);
@@ -286,8 +285,7 @@ void KConfigMessage::WriteBaseFields() const {
 }
 
 void KConfigMessage::ReadBaseFields(int /*version*/) {
-    KPersistency::ReadBaseObject(KConfigBusEvent::sCurrentSerializationVersion,
-                                 [this](int version) { KConfigBusEvent::ReadBaseFields(version); });
+    ReadBusEventObject();
     std::uint32_t id = GetId();
     std::string database;
     std::string name;

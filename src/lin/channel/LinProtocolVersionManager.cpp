@@ -43,6 +43,12 @@ KLinProtocolType KLinProtocolVersionManager::GetProtocolType(KChannel channel) c
     return mProtocolTypes.ValueOr(channel, KLinProtocolType::kStandard);
 }
 
+bool KLinProtocolVersionManager::HasEnhancedChecksum(KChannel channel) const {
+    const KLinProtocolType type = GetProtocolType(channel);
+    return TarnLib::IsLin2Version(GetProtocolVersion(channel)) && type != KLinProtocolType::kOem &&
+           type != KLinProtocolType::kVariant4;
+}
+
 void KLinProtocolVersionManager::Reset() {
     mProtocolVersions.Fill(kDefaultLinBaseVersion);
     mProtocolTypes.Fill(KLinProtocolType::kStandard);

@@ -23,6 +23,9 @@ public:
 
     TarnLib::LINBaseProtocolVersion GetProtocolVersion(KChannel channel) const override;
     KLinProtocolType GetProtocolType(KChannel channel) const override;
+    /// Whether the channel's protocol has the enhanced checksum at all: the OEM variants and LIN 1.x know the classic
+    /// one only.
+    bool HasEnhancedChecksum(KChannel channel) const;
 
     void Reinitialize() { InitProtocolData(); }
 

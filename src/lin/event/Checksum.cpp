@@ -9,15 +9,6 @@ namespace {
 
 using enum KLinChecksumModel;
 
-bool ProtocolUsesEnhancedModel(KChannel channel) {
-    using KVersion = TarnLib::LINBaseProtocolVersion;
-    const auto& protocols = KLinProtocolVersionManager::GetInstance();
-    const KVersion version = protocols.GetProtocolVersion(channel);
-    const KLinProtocolType type = protocols.GetProtocolType(channel);
-    return version >= KVersion::k2_0 && version <= KVersion::k2_3 && type != KLinProtocolType::kOem &&
-           type != KLinProtocolType::kVariant4;
-}
-
 bool UsesEnhancedModel(KChannel channel, std::uint8_t id, KLinChecksumModel model) {
     if (model == kClassic || model == kEnhanced) {
         return model == kEnhanced;
@@ -26,7 +17,8 @@ bool UsesEnhancedModel(KChannel channel, std::uint8_t id, KLinChecksumModel mode
         return false;
     }
     const KLinChecksumModel learnt = KLinChecksumModelManager::GetInstance().GetChecksumModel(channel, id);
-    return learnt != kUnknown ? learnt == kEnhanced : ProtocolUsesEnhancedModel(channel);
+    return learnt != kUnknown ? learnt == kEnhanced
+                              : KLinProtocolVersionManager::GetInstance().HasEnhancedChecksum(channel);
 }
 
 }  // namespace

@@ -189,8 +189,6 @@ public:
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
     bool LogToRVF(IRVFFile& file) const override;
 
-    // Configured events
-
 private:
     bool HasSameSubject(const KRecord& other) const override;
 };

@@ -57,10 +57,6 @@ public:
     void SublineGetDisplayAttributes(const KTraceControlSublineInformation& info,
                                      KTraceViewLineDisplayAttributes& attributes) const override;
 
-    // Log
-
-    // Configured events
-
 protected:
     /// Without a record.
     explicit KLinEvent(int /*unused*/) : KLinEvent(nullptr, nullptr) {}

@@ -133,8 +133,6 @@ public:
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
     bool LogToRVF(IRVFFile& file) const override;
 
-    // Configured events
-
 private:
     bool HasSameSubject(const KRecord& other) const override;
 };
@@ -169,8 +167,6 @@ public:
     // Log
     void CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const override;
     bool LogToRVF(IRVFFile& file) const override;
-
-    // Configured events
 
 private:
     bool HasSameSubject(const KRecord& other) const override;

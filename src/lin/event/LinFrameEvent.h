@@ -56,8 +56,6 @@ public:
     void FillOnAsciiLogging(KAsciiLine& line) const override;
     void WriteRVFMessageDescriptor(KRVLINMessageDescriptor_t& object) const;
 
-    // Configured events
-
 protected:
     using KLinSynchFieldEvent::KLinSynchFieldEvent;
 };

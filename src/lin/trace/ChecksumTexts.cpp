@@ -5,13 +5,8 @@
 #include "lin/event/LinEvents.h"
 
 std::string_view KLinDatabyteTimestampEvent::GetChecksumModelSuffix() const {
-    using TarnLib::LINBaseProtocolVersion;
-    const auto& protocols = KLinProtocolVersionManager::GetInstance();
-    const LINBaseProtocolVersion version = protocols.GetProtocolVersion(GetChannel());
-    const KLinProtocolType type = protocols.GetProtocolType(GetChannel());
-    // The OEM variants and LIN 1.x know the classic checksum only; an unknown model reads as enhanced.
-    const bool hasEnhanced = version >= LINBaseProtocolVersion::k2_0 && version <= LINBaseProtocolVersion::k2_3 &&
-                             type != KLinProtocolType::kOem && type != KLinProtocolType::kVariant4;
+    // An unknown model reads as enhanced where the protocol has it.
+    const bool hasEnhanced = KLinProtocolVersionManager::GetInstance().HasEnhancedChecksum(GetChannel());
     return hasEnhanced && GetId() <= kLinMaxSignalFrameId && GetChecksumModel() != KLinChecksumModel::kClassic
                ? " \"Enhanced\""
                : " \"Classic\"";

@@ -189,6 +189,8 @@ constexpr std::array kFrameColumns{
     KColumnRow<KLinMessage>{kDataSecondForm, FillDataSecondForm<KLinMessage>},
 };
 
+/// The text of KLinCRCError::GetChecksumText, except that decimal numbers go unpadded, where the detail view pads them
+/// to three places.
 int FillExpectedChecksum(const KLinCRCError& error, KTraceControlLineItem& item) {
     const int expected = KILinMessage::CalcChecksum(error.GetChannel(), error.GetId(), error.GetValidBytes(),
                                                     KLinChecksumModel::kUnknown);

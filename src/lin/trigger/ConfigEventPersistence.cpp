@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::string_view kTextVersion = "V1";
 
-void WriteBusEventObject(const KConfigBusEvent& event) {
-    KPersistency::WriteBaseObject(typeid(KConfigBusEvent), KConfigBusEvent::sCurrentSerializationVersion,
-                                  [&event] { event.WriteBaseFields(); });
-}
-
-void ReadBusEventObject(KConfigBusEvent& event) {
-    KPersistency::ReadBaseObject(KConfigBusEvent::sCurrentSerializationVersion,
-                                 [&event](int version) { event.ReadBaseFields(version); });
-}
-
 /// A 32-bit value that the object form keeps as an int.
 void WriteAsInt(std::uint32_t value) {
     WriteTextualEntry(static_cast<std::int32_t>(value));
@@ -54,14 +44,14 @@ KConfigDirectedEvent::KConfigDirectedEvent(KPersistentConstructor /*tag*/, int v
 }
 
 void KConfigDirectedEvent::ReadFields(int /*version*/) {
-    ReadBusEventObject(*this);
+    ReadBusEventObject();
     ReadTextualEntry(mEventType);
     ReadAsInt(mDirFlags);
 }
 
 KBool KConfigDirectedEvent::WriteObject() const {
     return WriteCatching([this] {
-        WriteBusEventObject(*this);
+        WriteBusEventObject();
         WriteTextualEntry(mEventType);
         WriteAsInt(mDirFlags);
     });
@@ -94,7 +84,7 @@ KConfigIdEvent::KConfigIdEvent(KPersistentConstructor /*tag*/, int version) {
 }
 
 void KConfigIdEvent::ReadFields(int /*version*/) {
-    ReadBusEventObject(*this);
+    ReadBusEventObject();
     ReadTextualEntry(mEventType);
     ReadTextualEntry(mId);
     ReadTextualEntry(mUpperId);
@@ -104,7 +94,7 @@ void KConfigIdEvent::ReadFields(int /*version*/) {
 
 KBool KConfigIdEvent::WriteObject() const {
     return WriteCatching([this] {
-        WriteBusEventObject(*this);
+        WriteBusEventObject();
         WriteTextualEntry(mEventType);
         WriteTextualEntry(mId);
         WriteTextualEntry(mUpperId);

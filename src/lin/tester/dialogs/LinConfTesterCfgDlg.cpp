@@ -30,10 +30,6 @@ using TarnLib::ILINSlaveNode;
 
 namespace {
 
-bool IsLin2(TarnLib::LINBaseProtocolVersion version) {
-    return version >= TarnLib::LINBaseProtocolVersion::k2_0 && version <= TarnLib::LINBaseProtocolVersion::k2_3;
-}
-
 bool IsJ2602(const ILINSlaveNode& node) {
     return GetLinProtocolVersionFromString(node.GetProtocolVersionString()) == KLinProtocolVersion::kJ2602;
 }
@@ -194,7 +190,7 @@ void KLinConfTesterCfgDlg::UpdateCurrentSlaveDBNode() {
     SetText(kProtocol, hasSettings ? pSettings->GetProtocolVersionString() : "");
     Enable(kIUTSettings, hasSettings);
     Enable(kResetSettings, hasSettings);
-    Enable(kTesterSettings, hasSettings && IsLin2(pSettings->GetDatabaseProtocolVersion()));
+    Enable(kTesterSettings, hasSettings && TarnLib::IsLin2Version(pSettings->GetDatabaseProtocolVersion()));
     Enable(kUseIso17987, hasSettings && pSettings->CanChangeISO17987TestSpecificationUsage());
     SetChecked(kUseIso17987, hasSettings && pSettings->UsesISO17987TestSpecification());
 }
@@ -337,7 +333,7 @@ void KLinConfTesterCfgDlg::OnConfigureIUTInitSettings() {
         HandleInvalidNode(NDialogText::kNoSlaveNode);
         return;
     }
-    const bool offersHardwareResets = IsLin2(pNode->GetBaseProtocolVersion());
+    const bool offersHardwareResets = TarnLib::IsLin2Version(pNode->GetBaseProtocolVersion());
     if (IsJ2602(*pNode)) {
         KLinConfTesterJ2602IUTInitDlg(mpTestSpecification, offersHardwareResets).DoModal();
     } else {
