@@ -123,45 +123,25 @@ void AskEverything(const Event& event) {
 /// Takes the next record from the input and feeds its event.
 using KFeed = void (*)(std::string_view& input, KMeasurement& measurement);
 
-template <typename Event, KEventType type = typename Event::KRecord().mType>
-constexpr KFeed Describe() {
-    return [](std::string_view& input, KMeasurement& measurement) {
-        auto record = TakeRecord<typename Event::KRecord>(input);
-        record.mType = type;
-        KAnlyzEventData anlyzData;
-        const std::unique_ptr<KLinEvent> pEvent = CreateLinEvent(record, &anlyzData);
-        const auto* pTyped = dynamic_cast<const Event*>(pEvent.get());
-        Require(pTyped != nullptr, "each type has its class");
-        AskEverything(*pTyped);
-        measurement.Feed(*pEvent);
-    };
-}
-
-constexpr std::array kEventClasses{
-    Describe<KLinMessage>(),
-    Describe<KLinMessage, KEventType::kLinSecondaryMessage>(),
-    Describe<KLinSendError>(),
-    Describe<KLinCRCError>(),
-    Describe<KLinReceiveError>(),
-    Describe<KLinShortOrSlowResponse>(),
-    Describe<KLinSyncError>(),
-    Describe<KLinWakeupEvent>(),
-    Describe<KLinSpikeEvent>(),
-    Describe<KLinLongDominantSignal>(),
-    Describe<KLinUnexpectedWakeupEvent>(),
-    Describe<KLinSlaveTimeout>(),
-    Describe<KLinSchedulerModeChange>(),
-    Describe<KLinSleepModeEvent>(),
-    Describe<KLinBitDisturbanceEvent>(),
-    Describe<KLinBaudrateEvent>(),
-    Describe<KLinDLCInfo>(),
-    Describe<KLinChecksumInfo>(),
-    Describe<KLinStatisticEvent>(),
-    Describe<KLinOsciTriggerEvent>(),
-    Describe<KLinCyclicStatusReport>(),
-    Describe<KLinCSModelUpdate>(),
-    Describe<KLinHardwareInfo>(),
+template <typename Class>
+struct KDescribe {
+    static constexpr KFeed Get() {
+        using Event = typename Class::KEvent;
+        constexpr KEventType type = Class::kType;
+        return [](std::string_view& input, KMeasurement& measurement) {
+            auto record = TakeRecord<typename Event::KRecord>(input);
+            record.mType = type;
+            KAnlyzEventData anlyzData;
+            const std::unique_ptr<KLinEvent> pEvent = CreateLinEvent(record, &anlyzData);
+            const auto* pTyped = dynamic_cast<const Event*>(pEvent.get());
+            Require(pTyped != nullptr, "each type has its class");
+            AskEverything(*pTyped);
+            measurement.Feed(*pEvent);
+        };
+    }
 };
+
+constexpr auto kEventClasses = DescribeLinEventClasses<KDescribe>();
 
 }  // namespace
 
