@@ -39,6 +39,7 @@ void IDBManager::CloseAll() {
     while (!mOpenDatabases.empty()) {
         Destroy(mOpenDatabases.begin());
     }
+    mLastMessages.clear();
 }
 
 void IDBManager::Destroy(std::vector<KOpenDatabase>::iterator position) {

@@ -30,7 +30,8 @@ public:
     /// After the last Close, the next Open reads the file anew.
     void Close(const IDBNetwork& database);
 
-    /// Whoever still holds a database hears of it through IDatabaseEvents.
+    /// Whoever still holds a database hears of it through IDatabaseEvents. A file opened after it reports its messages
+    /// once more.
     void CloseAll();
 
     void RegisterEvents(IDatabaseEvents& listener) { mListeners.Add(&listener); }

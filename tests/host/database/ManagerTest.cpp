@@ -116,7 +116,7 @@ TEST_F(Databases, AnOpenFileIsSharedUntilItsLastCloseAndThenReadAnew) {
     manager.UnregisterEvents(listener);
 }
 
-TEST_F(Databases, WarningsAndFailedOpensReachTheWriteWindowOnce) {
+TEST_F(Databases, WarningsAndFailedOpensReachTheWriteWindowOnceUntilAllAreClosed) {
     const NPathUtils::KPath odd = mFolder.Write("odd.ldf", kLdfHead + "Extras;");
     gDBLibManager->Load(odd, {});
     EXPECT_THAT(mOutput.Texts(KSeverity::kWarning),
@@ -125,7 +125,13 @@ TEST_F(Databases, WarningsAndFailedOpensReachTheWriteWindowOnce) {
     const NPathUtils::KPath broken = mFolder.Write("broken.ncf", "node_capability_file;\n}");
     EXPECT_EQ(gDBLibManager->GetDBManagerPtr()->Open(broken), nullptr);
     EXPECT_EQ(gDBLibManager->GetDBManagerPtr()->Open(broken), nullptr);
-    EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre(broken.ToStdString() + ":2: this '}' closes nothing"));
+    const std::string error = broken.ToStdString() + ":2: this '}' closes nothing";
+    EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre(error));
+
+    // A configuration that is opened after the last one has closed hears of its files' faults.
+    gDBLibManager->UnloadAll();
+    EXPECT_EQ(gDBLibManager->GetDBManagerPtr()->Open(broken), nullptr);
+    EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre(error, error));
 }
 
 }  // namespace
