@@ -1,5 +1,7 @@
 #include "host/measurement/NodeChain.h"
 
+#include <algorithm>
+
 #include "host/base/Check.h"
 
 namespace {
@@ -55,8 +57,14 @@ void KNodeChain::Wire() {
     for (std::size_t n = mNodes.size(); n-- > 0;) {
         KRuntimeNode& node = *mNodes[n];
         node.mSuccessors = rowOf(n + 1);
+        const std::span row = rowOf(n);
+        // Most nodes take every event: their row is theirs alone.
+        if (node.mTypes.all()) {
+            std::ranges::fill(row, &node);
+            continue;
+        }
         for (std::size_t type = 0; type < kEventTypeCount; ++type) {
-            rowOf(n)[type] = node.mTypes[type] ? &node : node.mSuccessors[type];
+            row[type] = node.mTypes[type] ? &node : node.mSuccessors[type];
         }
     }
 }
