@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ fs::path MakeFolder() {
 }  // namespace
 
 KFuzzHost::KFuzzHost() : mFolder(MakeFolder()) {
-    SetOutputHandler([](const KOutputLine&) {});
+    SetOutputHandler([](const KOutputLine& line) { Record(line.mText); });
     SetCheckHandler([](std::string_view, std::string_view report) { Require(false, report); });
     KBasedFileName::SetBaseFolder(KPath(mFolder));
     mApplication.emplace(Write("linhost.ini", kIniText));
@@ -65,12 +66,45 @@ KPath KFuzzHost::Write(std::string_view name, std::string_view bytes) const {
     return file;
 }
 
-int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size) {
+namespace {
+
+/// FNV-1a, over everything that an input has made.
+std::uint64_t gOutcome = 0;
+
+/// Where the outcomes go as text, for finding what an earlier input has changed: the file named by LIN_FUZZ_OUTCOMES.
+const std::unique_ptr<std::ofstream> gpOutcomeText = [] {
+    const char* pFile = std::getenv("LIN_FUZZ_OUTCOMES");
+    return pFile != nullptr ? std::make_unique<std::ofstream>(pFile) : nullptr;
+}();
+
+}  // namespace
+
+void Record(std::string_view text) {
+    if (gpOutcomeText != nullptr) {
+        *gpOutcomeText << text << '\n';
+    }
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    for (const char byte : text) {
+        gOutcome = (gOutcome ^ static_cast<std::uint8_t>(byte)) * kPrime;
+    }
+    gOutcome = (gOutcome ^ 0xff) * kPrime;
+}
+
+std::uint64_t RunAlone(std::string_view input) {
     static const KFuzzHost sHost;
-    Fuzz(sHost, {reinterpret_cast<const char*>(pData), size});
+    gOutcome = 0xcbf29ce484222325;
+    if (gpOutcomeText != nullptr) {
+        *gpOutcomeText << "-- input\n";
+    }
+    Fuzz(sHost, input);
     CloseConfiguration();
     gApplicationIsQuillon = false;
     GetGlobalParametersData() = {};
+    return gOutcome;
+}
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size) {
+    RunAlone({reinterpret_cast<const char*>(pData), size});
     return 0;
 }
 

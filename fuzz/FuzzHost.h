@@ -28,6 +28,12 @@ void Fuzz(const KFuzzHost& host, std::string_view input);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t size);
 
+/// Adds to the outcome of the input at hand, which an earlier input must not change.
+void Record(std::string_view text);
+
+/// Runs one input from the state that every input starts from, and gives a digest of its outcome.
+std::uint64_t RunAlone(std::string_view input);
+
 /// Makes the input a finding unless the promise holds.
 void Require(bool holds, std::string_view promise);
 

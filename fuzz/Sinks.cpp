@@ -30,6 +30,14 @@ public:
     KTraceSink() : KRNTransferbox(0, {}), mWindow(KTraceWindowMode::kScrolling, kTraceLines) {}
 
     bool MainDispatcher(KGeneralEvent& event) override {
+        // As a trace window does, it counts the events of each kind from the start of the measurement on.
+        if (event.GetType() == KEventType::kMeasurementStart) {
+            mWindow.Clear();
+        }
+        // The statistics publish their values as the host's system variables, whose lines the module doesn't draw.
+        if (event.GetType() == KEventType::kSystemVariable) {
+            return Forward(event);
+        }
         if (mWindow.GetLines().size() == kTraceLines) {
             Show(mWindow.GetLines().front());
         }
@@ -64,6 +72,7 @@ private:
                 }
             }
         }
+        Record(mText);
         KDetailViewContent details;
         event.GetDetailViewContent(details);
     }
@@ -89,7 +98,9 @@ KLogWriter& AppendStatisticsTraceAndText(KNodeChain& chain, KTraceSink*& pTrace)
 
 bool GenerateTestModule(const boost::shared_ptr<SlaveConformanceTester::ITestSpecification>& pSpecification) {
     pSpecification->GetTestModuleSettings()->SetTestModuleFileName(KBasedFileName(NPathUtils::KPath(kNowhere)));
-    return TQModules::GetLINCallbacks()->GenerateXMLControlFile(pSpecification);
+    const bool isWritten = TQModules::GetLINCallbacks()->GenerateXMLControlFile(pSpecification);
+    Record(isWritten ? "written" : "refused");
+    return isWritten;
 }
 
 void SimulateBriefly(KNodeChain& chain) {
@@ -119,6 +130,6 @@ void KEventSinks::Finish() const {
     mText.Commit();
     mBinary.Commit();
     constexpr std::array<KChannel, 2> kChannels{1, 2};
-    FormatAllStatistics(GetStatisticsManager(), kChannels);
-    FormatStatisticsAsCsv(GetStatisticsManager(), kChannels);
+    Record(FormatAllStatistics(GetStatisticsManager(), kChannels));
+    Record(FormatStatisticsAsCsv(GetStatisticsManager(), kChannels));
 }

@@ -13,6 +13,9 @@ class KTraceSink;
 
 // Where the targets send what they have read.
 
+/// As many LIN channels as a small bench has: a log or a record of another channel meets no statistics.
+inline constexpr KChannel kFuzzedChannels = 2;
+
 /// Takes whatever is written to it.
 inline constexpr const char* kNowhere = "/dev/null";
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-/// As many as a small bench has: records of other channels come from nowhere that was set up.
-constexpr KChannel kChannels = 2;
-
 /// Lays the bytes at the front of the input over a fresh record, so that zeros keep its defaults.
 template <typename Record>
 Record TakeRecord(std::string_view& input) {
@@ -149,7 +146,7 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     // The events report a record that the hardware should never send, such as a time-out on an idle bus, with one.
     TolerateInternalChecks();
     KEventSinks::ChooseSettings(host, input);
-    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kChannels);
+    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kFuzzedChannels);
     PrepareLinChannels();
 
     KNodeChain chain;

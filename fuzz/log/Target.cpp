@@ -3,6 +3,8 @@
 
 #include "FuzzHost.h"
 #include "Sinks.h"
+#include "host/setup/MBBusSystemMgr.h"
+#include "linhost/ChannelStartup.h"
 #include "linhost/Replay.h"
 
 void Fuzz(const KFuzzHost& host, std::string_view input) {
@@ -10,6 +12,10 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     TolerateInternalChecks();
     KEventSinks::ChooseSettings(host, input);
     KReplay replay(host.Write("input.log", input).Native().string());
+    // The replay readies all 64 channels, whose statistics would take most of the time; the code of the first two
+    // serves the others alike.
+    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kFuzzedChannels);
+    PrepareLinChannels();
     replay.HideProgress();
     const KEventSinks sinks(host, replay.GetChain());
     static_cast<void>(replay.Run());
