@@ -6,6 +6,7 @@
 #include "host/setup/Networks.h"
 #include "host/statistics/StatisticsNode.h"
 #include "host/trace/DetailViewContent.h"
+#include "host/trace/EventCounters.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/tester/settings/ITestSpecification.h"
 #include "linhost/LogWriter.h"
@@ -24,7 +25,7 @@ constexpr auto kLastSublineColumn = static_cast<std::int32_t>(KTraceSublineColum
 }  // namespace
 
 /// Shows every event as the trace window does: each of its columns, its sub-lines and its detail view. A line is
-/// shown when it comes and again when it leaves, by which time the events after it have completed it.
+/// shown when it leaves, by which time the events after it have completed it; the last lines are shown as they stand.
 class KTraceSink final : public KRNTransferbox {
 public:
     KTraceSink() : KRNTransferbox(0, {}), mWindow(KTraceWindowMode::kScrolling, kTraceLines) {}
@@ -41,9 +42,7 @@ public:
         if (mWindow.GetLines().size() == kTraceLines) {
             Show(mWindow.GetLines().front());
         }
-        if (mWindow.Add(event)) {
-            Show(mWindow.GetLines().back());
-        }
+        static_cast<void>(mWindow.Add(event));
         return Forward(event);
     }
 
@@ -127,6 +126,9 @@ KEventSinks::KEventSinks(const KFuzzHost& host, KNodeChain& chain)
 
 void KEventSinks::Finish() const {
     mpTrace->ShowRest();
+    // The counts would wait for the next measurement: the heap is left as the input found it, or else libFuzzer looks
+    // for a leak after every other input.
+    KEventCountersProtocol::GetInstance().Reset();
     mText.Commit();
     mBinary.Commit();
     constexpr std::array<KChannel, 2> kChannels{1, 2};
