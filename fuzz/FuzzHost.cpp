@@ -10,7 +10,9 @@
 #include "host/base/Check.h"
 #include "host/base/GlobalParameters.h"
 #include "host/base/WriteWindow.h"
+#include "host/setup/ChipLINConfiguration.h"
 #include "host/setup/Networks.h"
+#include "lin/base/Channel.h"
 #include "lin/module/Entry.h"
 
 using NPathUtils::KPath;
@@ -77,6 +79,16 @@ const std::unique_ptr<std::ofstream> gpOutcomeText = [] {
     return pFile != nullptr ? std::make_unique<std::ofstream>(pFile) : nullptr;
 }();
 
+/// A log teaches the host's chip settings the protocol of a channel that has no database.
+void ResetChipSettings() {
+    KChipLINConfiguration& chips = KChipLINConfiguration::Instance();
+    for (KChannel channel = 1; channel <= kMaxLinChannels; ++channel) {
+        if (chips.GetSettings(channel) != KChipLINSettings{}) {
+            chips.SetSettings(channel, {});
+        }
+    }
+}
+
 }  // namespace
 
 void Record(std::string_view text) {
@@ -98,6 +110,7 @@ std::uint64_t RunAlone(std::string_view input) {
     }
     Fuzz(sHost, input);
     CloseConfiguration();
+    ResetChipSettings();
     gApplicationIsQuillon = false;
     GetGlobalParametersData() = {};
     return gOutcome;

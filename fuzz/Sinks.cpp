@@ -111,7 +111,8 @@ void SimulateBriefly(KNodeChain& chain) {
 }
 
 void KEventSinks::ChooseSettings(const KFuzzHost& host, std::string_view input) {
-    // Names in a log are looked up in the database of their channel.
+    // Names in a log are looked up in the database of their channel. It goes with the input: kept for the next one,
+    // it would leave the heap larger or smaller than the input found it, and libFuzzer would look for a leak.
     if (HasOption(input, kHasDatabase)) {
         AttachNetwork(1, host.File("door.ldf"));
     }

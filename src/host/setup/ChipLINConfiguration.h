@@ -35,6 +35,8 @@ struct KChipLINSettings {
 
     /// A switch that only the real-time layer interprets.
     bool mChipFlag = false;
+
+    bool operator==(const KChipLINSettings&) const = default;
 };
 
 /// The hardware settings of all LIN channels. A module gets at it through IControlCallbacks.
