@@ -3,7 +3,7 @@
 
 #include "FuzzHost.h"
 #include "Sinks.h"
-#include "linhost/Replay.h"
+#include "linhost/log/Replay.h"
 
 void Fuzz(const KFuzzHost& host, std::string_view input) {
     // The events report with one what a log may well say, such as a change of the sleep mode without an explanation.

@@ -4,7 +4,7 @@
 
 #include "host/measurement/NodeChain.h"
 #include "linhost/Command.h"
-#include "linhost/LineReader.h"
+#include "linhost/log/LineReader.h"
 
 /// Plays a text log as an offline measurement: importer, offline node, transport observer, dispatch, and then the
 /// nodes that the command has appended to the chain. Those get the start and the stop event and transport messages too.

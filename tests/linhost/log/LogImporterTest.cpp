@@ -5,7 +5,7 @@
 
 #include "host/setup/MBBusSystemMgr.h"
 #include "lin/event/LinEvents.h"
-#include "linhost/LogImporter.h"
+#include "linhost/log/LogImporter.h"
 #include "support/Frames.h"
 #include "support/LogLines.h"
 #include "support/NetworkFixture.h"

@@ -1,4 +1,4 @@
-#include "linhost/Replay.h"
+#include "linhost/log/Replay.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +10,8 @@
 #include "lin/log/LINOfflineDispatchNode.h"
 #include "lin/log/LINtpObserver.h"
 #include "linhost/ChannelStartup.h"
-#include "linhost/LogImporter.h"
 #include "linhost/ProgressBar.h"
+#include "linhost/log/LogImporter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "lin/channel/LinChannelStartupData.h"
-#include "linhost/SimulatedScheduler.h"
+#include "linhost/bus/SimulatedScheduler.h"
 
 class KMeasurement;
 

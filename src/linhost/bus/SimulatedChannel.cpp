@@ -1,4 +1,4 @@
-#include "linhost/SimulatedChannel.h"
+#include "linhost/bus/SimulatedChannel.h"
 
 #include <algorithm>
 #include <utility>

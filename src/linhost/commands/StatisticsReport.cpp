@@ -1,4 +1,4 @@
-#include "linhost/StatisticsReport.h"
+#include "linhost/commands/StatisticsReport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "linhost/LogWriter.h"
+#include "linhost/log/LogWriter.h"
 
 #include "host/base/Text.h"
 #include "linhost/Command.h"

@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 
 #include "linhost/Commands.h"
-#include "linhost/LogWriter.h"
-#include "linhost/Replay.h"
+#include "linhost/log/LogWriter.h"
+#include "linhost/log/Replay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "linhost/SimulatedBus.h"
+#include "linhost/bus/SimulatedBus.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "host/measurement/Timers.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "linhost/ChannelStartup.h"
-#include "linhost/SimulatedChannel.h"
+#include "linhost/bus/SimulatedChannel.h"
 
 KSimulatedBus::KSimulatedBus(KNodeChain& chain)
     : mMeasurement(KMeasurementMode::kOnline, chain),

@@ -1,4 +1,4 @@
-#include "linhost/LogImporter.h"
+#include "linhost/log/LogImporter.h"
 
 #include <fmt/format.h>
 

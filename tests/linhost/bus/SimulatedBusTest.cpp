@@ -6,7 +6,7 @@
 #include "lin/channel/LinMasterManager.h"
 #include "lin/channel/LinNetworkInfoManager.h"
 #include "lin/event/LinEvents.h"
-#include "linhost/SimulatedBus.h"
+#include "linhost/bus/SimulatedBus.h"
 #include "support/NetworkFixture.h"
 
 namespace {

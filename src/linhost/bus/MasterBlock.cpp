@@ -1,4 +1,4 @@
-#include "linhost/MasterBlock.h"
+#include "linhost/bus/MasterBlock.h"
 
 #include "host/base/LINCallbacks.h"
 #include "host/setup/Networks.h"

@@ -7,7 +7,7 @@
 
 #include "host/measurement/RTStub.h"
 #include "lin/record/StateRecords.h"
-#include "linhost/SimulatedFrames.h"
+#include "linhost/bus/SimulatedFrames.h"
 
 /// Decides which slot comes next, and knows nothing of time. Requests for a table or slot that isn't there are ignored.
 class KSimulatedScheduler {

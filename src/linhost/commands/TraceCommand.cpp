@@ -9,9 +9,9 @@
 #include "host/trace/CaptureFilter.h"
 #include "lin/trace/LINTraceEventFilter.h"
 #include "linhost/Commands.h"
-#include "linhost/Replay.h"
 #include "linhost/Terminal.h"
-#include "linhost/TracePrinter.h"
+#include "linhost/commands/TracePrinter.h"
+#include "linhost/log/Replay.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "host/setup/ChipLINConfiguration.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/event/LinEvents.h"
-#include "linhost/LogImporter.h"
+#include "linhost/log/LogImporter.h"
 
 namespace {
 

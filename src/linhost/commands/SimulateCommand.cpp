@@ -8,10 +8,10 @@
 #include "host/setup/Networks.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
-#include "linhost/LogWriter.h"
-#include "linhost/MasterBlock.h"
 #include "linhost/ProgressBar.h"
-#include "linhost/SimulatedBus.h"
+#include "linhost/bus/MasterBlock.h"
+#include "linhost/bus/SimulatedBus.h"
+#include "linhost/log/LogWriter.h"
 
 namespace {
 

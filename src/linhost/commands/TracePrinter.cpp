@@ -1,4 +1,4 @@
-#include "linhost/TracePrinter.h"
+#include "linhost/commands/TracePrinter.h"
 
 #include <algorithm>
 #include <array>

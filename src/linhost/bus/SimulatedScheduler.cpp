@@ -1,4 +1,4 @@
-#include "linhost/SimulatedScheduler.h"
+#include "linhost/bus/SimulatedScheduler.h"
 
 #include <utility>
 

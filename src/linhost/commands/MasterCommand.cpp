@@ -8,8 +8,8 @@
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
-#include "linhost/MasterBlock.h"
-#include "linhost/SimulatedBus.h"
+#include "linhost/bus/MasterBlock.h"
+#include "linhost/bus/SimulatedBus.h"
 
 namespace {
 

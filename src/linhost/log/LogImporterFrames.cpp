@@ -6,7 +6,7 @@
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/event/LinEvents.h"
 #include "lin/log/LoggedFields.h"
-#include "linhost/LogImporter.h"
+#include "linhost/log/LogImporter.h"
 
 namespace {
 

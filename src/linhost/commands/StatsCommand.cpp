@@ -12,8 +12,8 @@
 #include "lin/base/Channel.h"
 #include "lin/statistics/LINStatisticObj.h"
 #include "linhost/Commands.h"
-#include "linhost/Replay.h"
-#include "linhost/StatisticsReport.h"
+#include "linhost/commands/StatisticsReport.h"
+#include "linhost/log/Replay.h"
 
 namespace {
 

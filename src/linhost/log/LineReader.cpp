@@ -1,4 +1,4 @@
-#include "linhost/LineReader.h"
+#include "linhost/log/LineReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 
 #include "host/measurement/RuntimeNode.h"
 #include "lin/log/LinLogReaderHelper.h"
-#include "linhost/LineReader.h"
+#include "linhost/log/LineReader.h"
 
 /// Says what is wrong with a line of a log.
 class KBadLine : public std::runtime_error {

@@ -1,4 +1,4 @@
-#include "linhost/SimulatedFrames.h"
+#include "linhost/bus/SimulatedFrames.h"
 
 #include <algorithm>
 #include <cmath>
