@@ -121,6 +121,37 @@ TEST(Trace, HidesKindsOfEventsAndExpandsFrames) {
     EXPECT_THAT(expanded.mOutput, ContainsRegex("DoorCommand\n    WindowMove +\\w+"));
 }
 
+// Files in use map signals that their Signals section never declares. They load, and the frame keeps its other
+// signals where the file puts them.
+TEST(Trace, AFrameThatMapsAnUndeclaredSignalLoadsWithAWarning) {
+    const KTempFolder folder;
+    constexpr std::string_view kLights = R"(LIN_description_file;
+LIN_protocol_version = "2.1";
+LIN_speed = 19.2 kbps;
+Nodes { Master: Body, 5 ms, 0.1 ms; Slaves: Lamp; }
+Signals { Dimming: 8, 0x40, Body, Lamp; }
+Frames {
+    LightCommand: 0x10, Body, 2 {
+        InternalLightsRequest, 0;
+        Dimming, 8;
+    }
+}
+Schedule_tables { Normal { LightCommand delay 10 ms; } }
+)";
+    const std::string ldf = folder.Write("lights.ldf", kLights).ToStdString();
+    const std::string warning = ldf + ":8: unknown signal 'InternalLightsRequest' is skipped\n";
+    const KProcessResult simulated = RunLinhost({"simulate", "--ldf", ldf, "--seconds", "0.01", "-o", "-"});
+    EXPECT_EQ(simulated.mStatus, 0);
+    EXPECT_THAT(simulated.mErrors, HasSubstr(warning));
+    EXPECT_THAT(simulated.mOutput, ContainsRegex(" Li 10 +Tx +2 ff 40 "));
+
+    const KProcessResult traced =
+        RunLinhost({"trace", "-", "--ldf", ldf, "--expand", "--columns", "name,data"}, simulated.mOutput);
+    EXPECT_EQ(traced.mStatus, 0);
+    EXPECT_EQ(traced.mErrors, warning);
+    EXPECT_THAT(traced.mOutput, ContainsRegex("\nLightCommand +FF 40\n +Dimming +40\n"));
+}
+
 TEST(Trace, ShowsTheMessagesOfTheTransportLayerWhenAsked) {
     const std::string log = SourceFile("examples/door.log").ToStdString();
     const std::vector<std::string> columns{"--columns", "id,dlc,data,source,destination"};
