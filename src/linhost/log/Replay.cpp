@@ -44,6 +44,10 @@ KReplay::KReplay(const std::string& logFile) : mReader(logFile) {
 }
 
 KExitStatus KReplay::Run() {
+    // Its lines would only be reported one by one as lines that don't begin with a time.
+    if (mReader.NextStartsWith(kBinaryLogSignature)) {
+        throw KFailure(fmt::format("{}: {}", mReader.GetName(), kBinaryLogComplaint));
+    }
     KMeasurement measurement(KMeasurementMode::kOffline, mChain);
     KNodeChain source;
     source.Emplace<KLINOfflineDispatchNode>(0, std::string());

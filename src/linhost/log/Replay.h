@@ -24,7 +24,8 @@ public:
     /// Reads no further line, from within a node: the measurement stops after the event at hand.
     void Stop() { mIsStopped = true; }
 
-    /// Lines that can't be read are reported and skipped, and make the result a failure.
+    /// Lines that can't be read are reported and skipped, and make the result a failure. Throws KFailure for a binary
+    /// log, before anything is read.
     [[nodiscard]] KExitStatus Run();
 
 private:
