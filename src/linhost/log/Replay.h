@@ -1,10 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/measurement/NodeChain.h"
+#include "lin/base/Channel.h"
 #include "linhost/Command.h"
 #include "linhost/log/LineReader.h"
+
+/// What a command says of a log that has no event to show or count.
+inline constexpr std::string_view kNoEventsWarning = "The log has no LIN events.";
 
 /// Plays a text log as an offline measurement: importer, offline node, transport observer, dispatch, and then the
 /// nodes that the command has appended to the chain. Those get the start and the stop event and transport messages too.
@@ -28,6 +34,9 @@ public:
     /// log, before anything is read.
     [[nodiscard]] KExitStatus Run();
 
+    /// The channels, from 1 to 64 and in order, that the log has LIN events on. Known once Run has returned.
+    std::vector<KChannel> GetChannels() const;
+
 private:
     /// Gives the number of bad lines.
     std::uint64_t ImportLines(IEventDispatcher& dispatcher);
@@ -36,4 +45,5 @@ private:
     KNodeChain mChain;
     bool mShowsProgress = true;
     bool mIsStopped = false;
+    KChannelTable<bool> mHasEvents;
 };

@@ -86,6 +86,16 @@ TEST(Trace, CommaSeparatedValuesAreQuotedWhereNeeded) {
               "\"177 \"\"Classic\"\"\"\n");
 }
 
+TEST(Trace, SaysSoWhenTheLogHasNoLinEvents) {
+    for (const bool isCsv : {false, true}) {
+        const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time", isCsv ? "--csv" : "--expand"},
+                                                 "# numbers: dec\n\n# nothing else\n");
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mErrors, "The log has no LIN events.\n");
+        EXPECT_EQ(result.mOutput, isCsv ? "time\n" : "");
+    }
+}
+
 TEST(Trace, BadLinesAreNamedAndSkipped) {
     const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time"}, FrameLogLine({0.01}) + "nonsense\n");
     EXPECT_EQ(result.mStatus, 1);
