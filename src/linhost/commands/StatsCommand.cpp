@@ -66,7 +66,8 @@ public:
         command.footer(
             "Loads and rates are taken over whole seconds: the current ones are those of the log's last full second.\n"
             "The bus state is that of the last sleep-mode event, and Asleep in a log without one.\n"
-            "The statistics of event-triggered frames count a part, as Current, of a total, as Minimum.\n\n"
+            "The statistics of event-triggered frames read as \"1 of 2\" across Current and Minimum: the slots of\n"
+            "their kind of all event-triggered slots, or the resolved collisions of all collisions.\n\n"
             "Example:\n  linhost stats examples/door.log --ldf examples/door.ldf --all");
         return command;
     }

@@ -47,6 +47,20 @@ TEST(Stats, ListsNodeAndFrameRowsAndLeavesUnsetValuesOut) {
                       ContainsRegex("\nFrames +50( +-){3}\n"), ContainsRegex("\n\nLIN 5 +Unit +Current")));
 }
 
+TEST(Stats, EventTriggeredStatisticsReadAsAPartOfAWhole) {
+    const std::string log = SourceFile("examples/door.log").ToStdString();
+    const std::string ldf = SourceFile("examples/door.ldf").ToStdString();
+    EXPECT_THAT(RunLinhost({"stats", log, "--ldf", ldf, "--all"}).mOutput,
+                AllOf(ContainsRegex("\nEvent-triggered responses +slots +1 +of 2 +- +-\n"),
+                      ContainsRegex("\n  Window +1 +of 2 +- +-\n  Mirror( +-){4}\n  Switches +0 +of 2 +- +-\n"),
+                      ContainsRegex("\nEvent-triggered collisions +slots +0 +of 2 +- +-\n"),
+                      ContainsRegex("\nResolved collisions +collisions +[0-9]+ +of [0-9]+ +- +-\n"),
+                      ContainsRegex("\nIllegal event-triggered responses +slots +0 +of 2 +- +-\n"),
+                      Not(HasSubstr("of Minimum"))));
+    EXPECT_THAT(RunLinhost({"stats", log, "--ldf", ldf, "--csv"}).mOutput,
+                HasSubstr("\n1,9,Event-triggered responses,,1,2,,\n"));
+}
+
 TEST(Stats, CountsOnAfterABadLineAndAWildTimeStamp) {
     const KProcessResult result =
         RunLinhost({"stats", "-", "--csv"}, FrameLogLine({1}) + "nonsense\n" + FrameLogLine({9e9}) + FrameLogLine({2}));
