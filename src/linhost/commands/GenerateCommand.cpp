@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "host/base/LINCallbacks.h"
+#include "host/base/ReplacingFile.h"
+#include "host/base/WriteWindow.h"
 #include "host/setup/LinConfTestNode.h"
 #include "host/setup/Networks.h"
 #include "host/setup/SSBus.h"
@@ -97,10 +99,24 @@ bool WouldReplaceAnInput(const ITestModuleSettings& files, const IIUTSettings& s
     });
 }
 
+/// The module says that the test module could not be written, but not why. Where the file system stands in the way,
+/// this names the file and the reason.
+void ExplainUnwritableModule(const ITestModuleSettings& files, std::string_view file) {
+    const NPathUtils::KPath& module = files.GetTestModuleFileName().GetAbsoluteFileName();
+    // Opening a pipe would wait for a reader.
+    if (std::error_code ignored; std::filesystem::is_fifo(module.Native(), ignored)) {
+        return;
+    }
+    if (const std::error_code error = KReplacingFile(module).GetError()) {
+        WriteOutput(KOutputPage::kSystem, KSeverity::kError, fmt::format("{}: {}", file, error.message()));
+    }
+}
+
 bool Generate(const boost::shared_ptr<ITestSpecification>& pSpecification, std::string_view prefix,
               std::string_view file) {
     pSpecification->GetTestModuleSettings()->SetMessagePrefix(std::string(prefix));
     if (!GetLINCallbacks()->GenerateXMLControlFile(pSpecification)) {
+        ExplainUnwritableModule(*pSpecification->GetTestModuleSettings(), file);
         return false;
     }
     PrintSummary(pSpecification, file);

@@ -69,19 +69,27 @@ std::vector<KLine> CollectLines(const IStatisticsManager& manager, KChannel chan
     return lines;
 }
 
+/// The unit of a share, which is what its minimum counts. The current value counts those of the statistic's kind.
+std::string_view GetWholeOf(KLINStatisticIndex index) {
+    return index == KLINStatisticIndex::kETFResolution ? "collisions" : "slots";
+}
+
 std::vector<std::string> ToCells(const KLine& line) {
     const KStatisticItem& item = line.GetItem();
+    const bool isShare = item.mQuantity == KStatisticQuantity::kShare;
     std::vector<std::string> cells;
     if (line.mNode.empty()) {
-        const bool isShare = item.mQuantity == KStatisticQuantity::kShare;
-        cells = {std::string(item.mName), std::string(isShare ? "of Minimum" : item.mUnit)};
+        cells = {std::string(item.mName),
+                 std::string(isShare ? GetWholeOf(KLINStatisticIndex{line.mIndex}) : item.mUnit)};
     } else {
         cells = {line.mFrame.empty() ? "  " + line.mNode : "    " + line.mFrame, ""};
     }
     const int decimals = item.mQuantity == KStatisticQuantity::kMeasured ? 2 : 0;
     for (const KValueKind kind : kValueKinds) {
         const double value = line.mValues.GetValue(kind);
-        cells.push_back(std::isnan(value) ? "-" : fmt::format("{:.{}f}", value, decimals));
+        // A share reads "1 of 2" across its two cells.
+        const std::string_view of = isShare && kind == KValueKind::kMinimum ? "of " : "";
+        cells.push_back(std::isnan(value) ? "-" : fmt::format("{}{:.{}f}", of, value, decimals));
     }
     return cells;
 }

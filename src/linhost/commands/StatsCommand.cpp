@@ -9,7 +9,6 @@
 #include "host/base/LINCallbacks.h"
 #include "host/base/WriteWindow.h"
 #include "host/statistics/StatisticsNode.h"
-#include "lin/base/Channel.h"
 #include "lin/statistics/LINStatisticObj.h"
 #include "linhost/Commands.h"
 #include "linhost/commands/StatisticsReport.h"
@@ -35,16 +34,6 @@ private:
     std::unique_ptr<KStatisticObj> mpGrid = CreateLINStatisticObject(0, nullptr);
 };
 
-std::vector<KChannel> ListChannels(const KChannelTable<bool>& isListed) {
-    std::vector<KChannel> channels;
-    for (KChannel channel = 1; channel <= kMaxLinChannels; ++channel) {
-        if (*isListed.Find(channel)) {
-            channels.push_back(channel);
-        }
-    }
-    return channels;
-}
-
 /// Empty if none are missing.
 std::string_view ExplainMissingValues(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
                                       std::span<const KChannel> channels) {
@@ -55,7 +44,7 @@ std::string_view ExplainMissingValues(const HalvNet::StatisticCallbacks::IStatis
         return "The statistics are switched off in the ini file, so nothing was counted.";
     }
     if (channels.empty()) {
-        return "The log has no LIN events.";
+        return kNoEventsWarning;
     }
     return std::isnan(pLoad->mCurrent) ? "The log ends within its first second, so no load or rate was measured." : "";
 }
@@ -77,22 +66,20 @@ public:
         command.footer(
             "Loads and rates are taken over whole seconds: the current ones are those of the log's last full second.\n"
             "The bus state is that of the last sleep-mode event, and Asleep in a log without one.\n"
-            "The statistics of event-triggered frames count a part, as Current, of a total, as Minimum.\n\n"
+            "The statistics of event-triggered frames read as \"1 of 2\" across Current and Minimum: the slots of\n"
+            "their kind of all event-triggered slots, or the resolved collisions of all collisions.\n\n"
             "Example:\n  linhost stats examples/door.log --ldf examples/door.ldf --all");
         return command;
     }
 
     KExitStatus Run(const KCommonOptions& /*options*/) override {
         auto& manager = TQModules::GetLINCallbacks()->GetStatisticsManager();
-        KChannelTable<bool> hasEvents;
         KReplay replay(mLog);
-        replay.GetChain().Emplace<KRNObserver>(
-            [&hasEvents](const KGeneralEvent& event) { hasEvents.Set(event.GetAppChannel().mChannel, true); });
         replay.GetChain().Emplace<KStatisticsNode>(manager);
         const auto& window = replay.GetChain().Emplace<KStatisticsWindow>();
         const KExitStatus status = replay.Run();
 
-        const std::vector<KChannel> channels = ListChannels(hasEvents);
+        const std::vector<KChannel> channels = replay.GetChannels();
         if (const std::string_view gap = ExplainMissingValues(manager, channels); !gap.empty()) {
             WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, gap);
         }

@@ -6,6 +6,7 @@
 
 #include "host/base/GlobalParameters.h"
 #include "host/base/WindowsCallbacks.h"
+#include "host/base/WriteWindow.h"
 #include "host/trace/CaptureFilter.h"
 #include "lin/trace/LINTraceEventFilter.h"
 #include "linhost/Commands.h"
@@ -93,6 +94,9 @@ public:
         auto& printer = replay.GetChain().Emplace<KTracePrinter>(std::move(options), [&replay] { replay.Stop(); });
         const KExitStatus status = replay.Run();
         printer.Finish();
+        if (replay.GetChannels().empty()) {
+            WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, kNoEventsWarning);
+        }
         return status;
     }
 

@@ -55,6 +55,12 @@ std::optional<KLineReader::KLine> KLineReader::ReadLine() {
     return KLine{text.substr(0, kMaxLength), text.size() > kMaxLength, hasLineEnd};
 }
 
+bool KLineReader::NextStartsWith(std::string_view bytes) {
+    while (mUnread.size() < bytes.size() && Refill()) {
+    }
+    return mUnread.starts_with(bytes);
+}
+
 bool KLineReader::Refill() {
     const std::size_t kept = mUnread.size();
     std::memmove(mBuffer.data(), mUnread.data(), kept);

@@ -26,6 +26,9 @@ public:
     /// Nothing at the end of the file.
     std::optional<KLine> ReadLine();
 
+    /// Whether what is still to be read begins with these bytes. Reads no line.
+    bool NextStartsWith(std::string_view bytes);
+
     /// As messages give it.
     const std::string& GetName() const { return mName; }
 

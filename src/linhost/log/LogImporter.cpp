@@ -52,8 +52,8 @@ void KLogImporter::Import(const KLineReader::KLine& line) {
     }
     mTime = KLinLogReaderHelper::ParseTimestamp(mTokens);
     if (mTokens.Error()) {
-        throw KBadLine(text.starts_with("LOBJ") ? "this is a binary log; only text logs can be read"
-                                                : "the line doesn't begin with a time in seconds");
+        throw KBadLine(text.starts_with(kBinaryLogSignature) ? std::string(kBinaryLogComplaint)
+                                                             : "the line doesn't begin with a time in seconds");
     }
     ReadChannel();
     ReadEvent();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 #include "host/measurement/RuntimeNode.h"
 #include "lin/log/LinLogReaderHelper.h"
 #include "linhost/log/LineReader.h"
+
+/// How every object of a binary log begins, and what is said when one is given in place of a text log.
+inline constexpr std::string_view kBinaryLogSignature = "LOBJ";
+inline constexpr std::string_view kBinaryLogComplaint = "this is a binary log; only text logs can be read";
 
 /// Says what is wrong with a line of a log.
 class KBadLine : public std::runtime_error {

@@ -44,10 +44,16 @@ KReplay::KReplay(const std::string& logFile) : mReader(logFile) {
 }
 
 KExitStatus KReplay::Run() {
+    // Its lines would only be reported one by one as lines that don't begin with a time.
+    if (mReader.NextStartsWith(kBinaryLogSignature)) {
+        throw KFailure(fmt::format("{}: {}", mReader.GetName(), kBinaryLogComplaint));
+    }
     KMeasurement measurement(KMeasurementMode::kOffline, mChain);
     KNodeChain source;
     source.Emplace<KLINOfflineDispatchNode>(0, std::string());
     source.Append(CreateLINtpObserver(0));
+    source.Emplace<KRNObserver>(
+        [this](const KGeneralEvent& event) { mHasEvents.Set(event.GetAppChannel().mChannel, true); });
     source.Emplace<KAnalysisInput>(measurement);
 
     source.Notify(&KRuntimeNode::DoInitMeasurement);
@@ -60,6 +66,16 @@ KExitStatus KReplay::Run() {
                                 kMaxReports));
     }
     return badLines == 0 ? KExitStatus::kSuccess : KExitStatus::kFailure;
+}
+
+std::vector<KChannel> KReplay::GetChannels() const {
+    std::vector<KChannel> channels;
+    for (KChannel channel = 1; channel <= kMaxLinChannels; ++channel) {
+        if (*mHasEvents.Find(channel)) {
+            channels.push_back(channel);
+        }
+    }
+    return channels;
 }
 
 std::uint64_t KReplay::ImportLines(IEventDispatcher& dispatcher) {

@@ -85,6 +85,22 @@ TEST_F(Convert, EighteenKindsGiveEighteenObjectsOrTwentySixForOldReaders) {
     EXPECT_EQ(Objects(Run(log, {"--ini", ini.ToStdString()}, "old.rvf")).size(), 26U);
 }
 
+TEST_F(Convert, ABinaryLogIsNamedOnceAndNotRead) {
+    Run(mExample, {}, "door.rvf");
+    const std::string binary = mFolder.File("door.rvf").ToStdString();
+    const std::string complaint = ": this is a binary log; only text logs can be read\n";
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"stats", binary, "--all"},
+                                               {"trace", binary},
+                                               {"convert", binary, "-o", mFolder.File("x.log").ToStdString()}}) {
+        SCOPED_TRACE(arguments.front());
+        EXPECT_THAT(RunLinhost(arguments), testing::FieldsAre(1, "", binary + complaint));
+    }
+    EXPECT_THAT(RunLinhost({"stats", "-"}, Contents(mFolder.File("door.rvf"))),
+                testing::FieldsAre(1, "", "<stdin>" + complaint));
+    EXPECT_THAT(mFolder.List(), ElementsAre("door.rvf"));
+}
+
 TEST_F(Convert, ReplayCompletesAnUnknownModelOnAnyChannelAndKeepsEveryChecksum) {
     const auto frame = [](const std::string& channel, const std::string& checksum, const std::string& model) {
         return "   0.000000000 " + channel +

@@ -10,6 +10,7 @@ namespace {
 
 using namespace SlaveConformanceTester;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::string Example(const std::string& name) {
     return SourceFile("examples/" + name).ToStdString();
@@ -87,6 +88,29 @@ TEST_F(GenerateCommand, AFailureSaysWhyAndKeepsTheEarlierModule) {
         EXPECT_EQ(result.mOutput, "");
         EXPECT_EQ(Contents(mModule), "earlier");
     }
+}
+
+TEST_F(GenerateCommand, AModuleThatCantBeWrittenIsNamedWithTheReason) {
+    const std::string notWritten = "generate: " + KResStr(NGeneratorText::kFileNotWritten);
+    mFolder.Write("folder/inside", "");
+    for (const auto& [output, reason] :
+         {std::pair{"folder", "Is a directory"}, {"none/module.xml", "No such file or directory"}}) {
+        const std::string file = mFolder.File(output).ToStdString();
+        const KProcessResult result =
+            RunLinhost({"generate", "--ldf", Example("door.ldf"), "--node", "Window", "-o", file});
+        EXPECT_EQ(result.mStatus, 1);
+        // The module's line, then the launcher's.
+        EXPECT_THAT(result.mErrors,
+                    testing::AllOf(StartsWith(notWritten), testing::EndsWith(".\n" + file + ": " + reason + "\n")));
+    }
+
+    // The stored tester's module goes where the configuration says.
+    LoadExample("door.ldf");
+    AddTester("Lifter", "none/module.xml").SetIUTSettings(IIUTSettings::CreateDefaultIUTSettings(&SetupBus()));
+    SaveConfiguration(mFolder.File("bench.cfg"));
+    EXPECT_THAT(RunLinhost({"generate", "--config", mFolder.File("bench.cfg").ToStdString()}),
+                testing::FieldsAre(
+                    1, "", HasSubstr(mFolder.File("none/module.xml").ToStdString() + ": No such file or directory\n")));
 }
 
 TEST_F(GenerateCommand, NeverWritesOverItsOwnInput) {

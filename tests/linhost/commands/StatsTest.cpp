@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/Files.h"
+#include "support/LogLines.h"
 #include "support/Process.h"
 
 using testing::AllOf;
@@ -14,21 +14,13 @@ using testing::StartsWith;
 
 namespace {
 
-std::string FrameLine(std::string_view channel, double start) {
-    return fmt::format(
-        "{2:.9f} {0} 10 Tx 1 fd checksum = b1 header time = 34, full time = 96 SOF = {1:.9f} BR = 19200 "
-        "break = 677083 52083 EOH = {3:.9f} EOB = {4:.9f} sim = 1 EOF = {2:.9f} RBR = 19200 HBR = 19200.000000 "
-        "HSO = 0 RSO = 0 CSM = enhanced\n",
-        channel, start, start + 0.005, start + 0.002, start + 0.004);
-}
-
 /// Fifty frames of 5 ms in the first second of channel 1, and then one frame on channel 5.
 std::string BusyLog() {
     std::string log;
     for (int i = 0; i < 50; ++i) {
-        log += FrameLine("Li", 0.01 + i * 0.02);
+        log += FrameLogLine({.mStart = 0.01 + i * 0.02});
     }
-    return log + FrameLine("L5", 1.2);
+    return log + FrameLogLine({.mStart = 1.2, .mChannel = "L5"});
 }
 
 TEST(Stats, ShowsTheWindowsRowsForTheChannelsThatHadEvents) {
@@ -55,9 +47,23 @@ TEST(Stats, ListsNodeAndFrameRowsAndLeavesUnsetValuesOut) {
                       ContainsRegex("\nFrames +50( +-){3}\n"), ContainsRegex("\n\nLIN 5 +Unit +Current")));
 }
 
+TEST(Stats, EventTriggeredStatisticsReadAsAPartOfAWhole) {
+    const std::string log = SourceFile("examples/door.log").ToStdString();
+    const std::string ldf = SourceFile("examples/door.ldf").ToStdString();
+    EXPECT_THAT(RunLinhost({"stats", log, "--ldf", ldf, "--all"}).mOutput,
+                AllOf(ContainsRegex("\nEvent-triggered responses +slots +1 +of 2 +- +-\n"),
+                      ContainsRegex("\n  Window +1 +of 2 +- +-\n  Mirror( +-){4}\n  Switches +0 +of 2 +- +-\n"),
+                      ContainsRegex("\nEvent-triggered collisions +slots +0 +of 2 +- +-\n"),
+                      ContainsRegex("\nResolved collisions +collisions +[0-9]+ +of [0-9]+ +- +-\n"),
+                      ContainsRegex("\nIllegal event-triggered responses +slots +0 +of 2 +- +-\n"),
+                      Not(HasSubstr("of Minimum"))));
+    EXPECT_THAT(RunLinhost({"stats", log, "--ldf", ldf, "--csv"}).mOutput,
+                HasSubstr("\n1,9,Event-triggered responses,,1,2,,\n"));
+}
+
 TEST(Stats, CountsOnAfterABadLineAndAWildTimeStamp) {
-    const KProcessResult result = RunLinhost(
-        {"stats", "-", "--csv"}, FrameLine("Li", 1) + "nonsense\n" + FrameLine("Li", 9e9) + FrameLine("Li", 2));
+    const KProcessResult result =
+        RunLinhost({"stats", "-", "--csv"}, FrameLogLine({1}) + "nonsense\n" + FrameLogLine({9e9}) + FrameLogLine({2}));
     EXPECT_EQ(result.mStatus, 1);
     EXPECT_THAT(result.mErrors, HasSubstr(":2: "));
     EXPECT_THAT(result.mOutput, HasSubstr("\n1,5,Frames,,3,,,\n"));
@@ -68,7 +74,8 @@ TEST(Stats, SaysWhyThereIsNothingToShow) {
     const std::string ini = folder.Write("off.ini", "[Debug]\nDisableLINNetworkMonitorStatistics=1\n").ToStdString();
     EXPECT_THAT(RunLinhost({"stats", "-", "--all", "--ini", ini}, BusyLog()).mErrors, HasSubstr("switched off"));
     EXPECT_THAT(RunLinhost({"stats", "-"}, "# empty\n").mErrors, HasSubstr("no LIN events"));
-    EXPECT_THAT(RunLinhost({"stats", "-"}, FrameLine("L5", 0.99)).mErrors, HasSubstr("within its first second"));
+    EXPECT_THAT(RunLinhost({"stats", "-"}, FrameLogLine({.mStart = 0.99, .mChannel = "L5"})).mErrors,
+                HasSubstr("within its first second"));
 }
 
 }  // namespace

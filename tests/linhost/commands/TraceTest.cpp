@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "support/Files.h"
+#include "support/LogLines.h"
 #include "support/Process.h"
 
 using testing::AllOf;
@@ -13,20 +14,6 @@ using testing::Not;
 using testing::StartsWith;
 
 namespace {
-
-/// A frame of 5 ms from `start` on, with the bytes in `data` ("fd 03").
-std::string FrameLine(double start, std::string_view id = "10", std::string_view data = "fd") {
-    const std::size_t byteCount = (data.size() + 1) / 3;
-    std::string byteEnds;
-    for (std::size_t index = 0; index < byteCount; ++index) {
-        byteEnds += fmt::format(" {:.9f}", start + 0.002 + 0.0002 * static_cast<double>(index + 1));
-    }
-    return fmt::format(
-        "{1:.9f} Li {0} Tx {3} {4} checksum = b1 header time = 34, full time = 96 SOF = {2:.9f} BR = 19200 "
-        "break = 677083 52083 EOH = {5:.9f} EOB ={6} sim = 1 EOF = {1:.9f} RBR = 19200 HBR = 19200.000000 "
-        "HSO = 0 RSO = 0 CSM = enhanced\n",
-        id, start + 0.005, start, byteCount, data, start + 0.002, byteEnds);
-}
 
 std::string DoorLdf() {
     return SourceFile("examples/door.ldf").ToStdString();
@@ -65,7 +52,7 @@ TEST(Trace, ShowsTheLogAsAnAlignedTable) {
 }
 
 TEST(Trace, NamedColumnsAndTheGapsThatWaitForTheNextFrame) {
-    const std::string log = FrameLine(0.010) + FrameLine(0.020) + FrameLine(0.025, "20", "00");
+    const std::string log = FrameLogLine({0.010}) + FrameLogLine({0.020}) + FrameLogLine({0.025, "20", "00"});
     const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time,id,slot-delay,bus-idle"}, log);
     EXPECT_EQ(result.mStatus, 0);
     EXPECT_THAT(Lines(result.mOutput),
@@ -81,7 +68,7 @@ TEST(Trace, NamedColumnsAndTheGapsThatWaitForTheNextFrame) {
 }
 
 TEST(Trace, LeavesOutEventsThatShowNothingButTimeAndChannel) {
-    const std::string log = "   0.000000000 Li              Baudrate    19200\n" + FrameLine(0.010) +
+    const std::string log = "   0.000000000 Li              Baudrate    19200\n" + FrameLogLine({0.010}) +
                             "   0.015000000 Li 10           DlcInfo   1\n"
                             "   1.000000000 Li              Statistic 1 0.091 0 0 6 6 2\n";
     const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time,channel,id"}, log);
@@ -92,15 +79,25 @@ TEST(Trace, LeavesOutEventsThatShowNothingButTimeAndChannel) {
 
 TEST(Trace, CommaSeparatedValuesAreQuotedWhereNeeded) {
     const KProcessResult result = RunLinhost({"trace", "-", "--csv", "--dec", "--columns", "id,name,checksum"},
-                                             FrameLine(0.01, "3c", "00 ff ff ff ff ff ff ff"));
+                                             FrameLogLine({0.01, "3c", "00 ff ff ff ff ff ff ff"}));
     EXPECT_EQ(result.mStatus, 0);
     EXPECT_EQ(result.mOutput,
               "id,name,checksum\n\" 60 (PID:  60)\",\"MasterReq (\"\"Go-to-Sleep\"\")\","
               "\"177 \"\"Classic\"\"\"\n");
 }
 
+TEST(Trace, SaysSoWhenTheLogHasNoLinEvents) {
+    for (const bool isCsv : {false, true}) {
+        const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time", isCsv ? "--csv" : "--expand"},
+                                                 "# numbers: dec\n\n# nothing else\n");
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mErrors, "The log has no LIN events.\n");
+        EXPECT_EQ(result.mOutput, isCsv ? "time\n" : "");
+    }
+}
+
 TEST(Trace, BadLinesAreNamedAndSkipped) {
-    const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time"}, FrameLine(0.01) + "nonsense\n");
+    const KProcessResult result = RunLinhost({"trace", "-", "--columns", "time"}, FrameLogLine({0.01}) + "nonsense\n");
     EXPECT_EQ(result.mStatus, 1);
     EXPECT_THAT(result.mErrors, StartsWith("<stdin>:2: "));
     EXPECT_EQ(result.mOutput, "Time\n0.015000000\n");
@@ -166,7 +163,7 @@ TEST(Trace, ShowsTheMessagesOfTheTransportLayerWhenAsked) {
 TEST(Trace, EndsQuietlyWhenTheReaderHasEnough) {
     std::string log;
     for (int index = 0; index < 20000; ++index) {
-        log += FrameLine(0.01 * index);
+        log += FrameLogLine({0.01 * index});
     }
     const KTempFolder folder;
     const NPathUtils::KPath file = folder.Write("long.log", log);
