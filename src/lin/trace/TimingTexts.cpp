@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/base/Saturate.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 #include "lin/base/Initialization.h"
 #include "lin/event/LinFrameEvent.h"
 #include "lin/trace/CellWriter.h"
@@ -103,6 +104,7 @@ int KLinBusEvent::GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t
         start -= pData->GetPreviousSofNS();
     }
     item.mCell.SetDouble(static_cast<double>(start) / kNanosecondsPerSecond);
+    item.mCell.SetTimeFormat(KTraceControlGlobalOptions::GetInstance().GetTimeFormat());
     item.mCell.AddFormatFlags(NTraceFormat::kTimeFormat);
     return 1;
 }
