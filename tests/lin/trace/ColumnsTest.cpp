@@ -136,6 +136,25 @@ TEST_F(Columns, ASenderOfAnUnknownKindGetsNoSuffix) {
               "Mirror");
 }
 
+TEST_F(Columns, ASlaveResponseToAnAssignedNADComesFromTheInitialNAD) {
+    struct KCase {
+        std::initializer_list<std::uint8_t> mData;
+        std::string_view mSender;
+    };
+    // On door.ldf the Window has NAD 0x0A, initially 0x01.
+    const std::array kCases{
+        KCase{{0x01, 0x01, 0xF0, 0x00}, "Window (real)"},
+        KCase{{0x01, 0x03, 0x7F, 0xB0, 0x12}, "Window (real)"},
+        KCase{{0x0A, 0x06, 0xF2, 0x34, 0x12}, "Window (real)"},
+        KCase{{0x01, 0x03, 0x7F, 0xB2, 0x12}, "Unknown node (real)"},
+    };
+    for (const KCase& test : kCases) {
+        KILinMessage record = MakeFrame(kLinSlaveResponseId, test.mData, kDoor);
+        record.mSimulated = 0;
+        EXPECT_EQ(Cell(KLinMessage(record), kSender), test.mSender) << fmt::format("{:02X}", record.mData[2]);
+    }
+}
+
 TEST_F(Columns, NamesAndKindsOfSpecialFrames) {
     const KLinMessage goToSleep(MakeFrame(0x3C, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kDoor));
     EXPECT_EQ(Cell(goToSleep, kName), "MasterReq (\"Go-to-Sleep\")");
