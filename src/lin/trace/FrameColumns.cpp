@@ -22,7 +22,7 @@ using KMessageType = KLinMessage::KMessageType;
 
 namespace {
 
-constexpr std::uint8_t kMaxShownFSMId = 63;
+using NLinTrace::kMaxShownFSMId;
 constexpr std::uint32_t kNoDlc = 0xFFFFFFFF;
 constexpr std::uint32_t kNoChecksum = 256;
 constexpr std::uint8_t kUserDefinedId = 0x3E;
