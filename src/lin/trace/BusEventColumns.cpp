@@ -26,7 +26,6 @@ using enum KTraceControlColumn;
 
 namespace {
 
-constexpr std::uint8_t kSyncByte = 0x55;
 constexpr double kHeaderBits = 34.0;
 constexpr std::int64_t kBitsPerByte = 10;
 constexpr std::int64_t kSyncFieldAndIdBits = 2 * kBitsPerByte;
@@ -183,7 +182,7 @@ constexpr std::array kDatabyteTimestampColumns{
     KColumnRow<KLinDatabyteTimestampEvent>{kHeaderTolerance, FillHeaderTolerance},
     KColumnRow<KLinDatabyteTimestampEvent>{kHeaderBytes,
                                            [](const KLinDatabyteTimestampEvent& event, KTraceControlLineItem& item) {
-                                               const std::array bytes{kSyncByte, event.GetIdWithParity()};
+                                               const std::array bytes{NLinTrace::kSyncByte, event.GetIdWithParity()};
                                                return NLinCell::Bytes(item.mCell, bytes);
                                            }},
     KColumnRow<KLinDatabyteTimestampEvent>{kHeaderInterbyteSpace, FillHeaderInterbyteSpace},
@@ -221,9 +220,8 @@ int KLinEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) 
 }
 
 void KLinEvent::GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const {
-    constexpr std::int32_t kPlainColor = 82;
     attributes.mFlags |= KTraceControlLineDisplayAttributes::kHasColorIndex;
-    attributes.mColorIndex = kPlainColor;
+    attributes.mColorIndex = NLinTrace::kPlainColor;
 }
 
 void KLinEvent::SublineGetDisplayAttributes(const KTraceControlSublineInformation& /*info*/,

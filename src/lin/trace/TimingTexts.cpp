@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/base/Saturate.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 #include "lin/base/Initialization.h"
 #include "lin/event/LinFrameEvent.h"
 #include "lin/trace/CellWriter.h"
@@ -45,7 +46,9 @@ int FillGap(KTraceCell& cell, std::int64_t gap) {
 }  // namespace
 
 double NLinTrace::RoundToHundredths(double value) {
-    return std::trunc(value * 100 + (value < 0 ? -0.5 : 0.5)) / 100;
+    const double rounded = std::trunc(value * 100 + (value < 0 ? -0.5 : 0.5)) / 100;
+    // Less than half a hundredth below 0 truncates to -0, which would print as "-0.00".
+    return rounded == 0 ? 0.0 : rounded;
 }
 
 std::string KLinBusEvent::PrintBaudrate(double baudrate) {
@@ -56,8 +59,9 @@ std::string KLinBusEvent::PrintBaudrate(double baudrate) {
 std::string KLinBusEvent::PrintBaudrateWithDeviation(double baudrate, double deviation) {
     TQAssertInitializedLinDll();
     const std::uint32_t rounded = RoundBaudrate(baudrate);
+    // A deviation of -0 is no deviation either, and is printed without its sign.
     return deviation != 0.0 ? fmt::format("{:5} bits/s ({:+5.2f}%)", rounded, deviation)
-                            : fmt::format("{:5} bits/s ({:5.2f}%)", rounded, deviation);
+                            : fmt::format("{:5} bits/s ({:5.2f}%)", rounded, 0.0);
 }
 
 std::string KLinBusEvent::PrintMilliseconds(std::int64_t time) {
@@ -83,7 +87,8 @@ std::string KLinBusEvent::PrintMicrosecondsAndBits(std::int64_t time) const {
 
 std::string KLinBusEvent::PrintPercentage(double value) {
     TQAssertInitializedLinDll();
-    return fmt::format("{:.2f} %", value < 0 ? 0.0 : value);
+    // -0 counts as negative, so that it can't print as "-0.00".
+    return fmt::format("{:.2f} %", value <= 0 ? 0.0 : value);
 }
 
 int KLinBusEvent::GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t startOfFrame) const {
@@ -99,6 +104,7 @@ int KLinBusEvent::GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t
         start -= pData->GetPreviousSofNS();
     }
     item.mCell.SetDouble(static_cast<double>(start) / kNanosecondsPerSecond);
+    item.mCell.SetTimeFormat(KTraceControlGlobalOptions::GetInstance().GetTimeFormat());
     item.mCell.AddFormatFlags(NTraceFormat::kTimeFormat);
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "host/base/LINCallbacks.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/event/LinEvents.h"
 #include "lin/trace/LINTraceExtender.h"
@@ -57,6 +58,27 @@ TEST_F(LineData, AFrameLearnsTheStartOfTheNextEventOnItsChannel) {
     // Relative to the event before, the second starts 10 ms on; the first has none before it.
     window.SetTimeMode(KTraceTimeMode::kRelative);
     EXPECT_THAT(Column(window, kStartOfFrame), testing::ElementsAre("", "0.010000000"));
+}
+
+TEST_F(LineData, TheStartOfFrameIsATimeInTheFormatOfTheTraceOptions) {
+    KTraceWindow window(KTraceWindowMode::kScrolling, 100);
+    window.Add(KLinMessage(FrameAt(10 * kMillisecond)));
+    window.Add(KLinMessage(FrameAt(20 * kMillisecond + 7)));
+    const auto& second = window.GetLines().back();
+    const KTraceCell start = window.GetCell(second, kStartOfFrame);
+    EXPECT_TRUE(start.HasFormatFlag(NTraceFormat::kTimeFormat));
+    EXPECT_EQ(start.GetTimeFormat(), KTraceTimeFormat::kSeconds);
+    EXPECT_EQ(start.ToString(), "0.020000007");
+
+    // The cell takes the format that the options have when it is asked for, as the time column does.
+    auto& options = KTraceControlGlobalOptions::GetInstance();
+    options.SetTimeFormat(KTraceTimeFormat::kMilliseconds);
+    EXPECT_EQ(window.GetCell(second, kStartOfFrame).GetTimeFormat(), KTraceTimeFormat::kMilliseconds);
+    EXPECT_EQ(window.GetCell(second, kStartOfFrame).ToString(), "20.000007");
+    EXPECT_EQ(window.GetCell(second, kTime).ToString(), "23.000007");
+    window.SetTimeMode(KTraceTimeMode::kRelative);
+    EXPECT_EQ(window.GetCell(second, kStartOfFrame).ToString(), "10.000007");
+    options.SetTimeFormat(KTraceTimeFormat::kSeconds);
 }
 
 TEST_F(LineData, OnlySomeEventsCloseASlot) {
