@@ -27,6 +27,7 @@ TEST(Entry, IsFoundByTheLoaderAndAlwaysHandsOverTheSameCallbacks) {
     const KModuleEntry module{Find<bool(KAttachReason)>(pLibrary, "DllMain"), Find<void()>(pLibrary, "TQInitLinDll"),
                               Find<void()>(pLibrary, "TQInitLINCallbacks")};
     ASSERT_TRUE(module.mpMain && module.mpInitialize && module.mpInitializeCallbacks);
+    EXPECT_NE(Find<void()>(pLibrary, "TQPrepareLinMeasurement"), nullptr);
 
     KApplication application({});
     ASSERT_TRUE(application.Attach(module));
