@@ -138,7 +138,8 @@ int FillResponseSpace(const KLinDatabyteTimestampEvent& event, KTraceControlLine
     if (dlc == kLinPlaceholderDlc || dlc < 1 || stamps[0] < 1 || stamps[1] < 1) {
         return 0;
     }
-    std::int64_t space = stamps[1] - kBitsPerByte * event.GetBitTimeNs() - stamps[0];
+    std::int64_t space = SaturatingSubtract(SaturatingSubtract(stamps[1], stamps[0]),
+                                            SaturatingMultiply(kBitsPerByte, event.GetBitTimeNs()));
     if (space < 1) {
         space = 0;
     }

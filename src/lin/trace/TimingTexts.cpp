@@ -101,7 +101,7 @@ int KLinBusEvent::GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t
         if (pData == nullptr || pData->GetPreviousSofNS() == 0) {
             return 0;
         }
-        start -= pData->GetPreviousSofNS();
+        start = SaturatingSubtract(start, pData->GetPreviousSofNS());
     }
     item.mCell.SetDouble(static_cast<double>(start) / kNanosecondsPerSecond);
     item.mCell.SetTimeFormat(KTraceControlGlobalOptions::GetInstance().GetTimeFormat());
@@ -116,7 +116,9 @@ int KLinBusEvent::GetBusIdleAsStr(KTraceControlLineItem& item, std::int64_t star
         return 0;
     }
     const std::int64_t previousEnd = pData->GetPreviousEofNSChan();
-    return previousEnd > 0 && previousEnd <= start ? FillMilliseconds(item.mCell, start - previousEnd) : 0;
+    return previousEnd > 0 && previousEnd <= start
+               ? FillMilliseconds(item.mCell, SaturatingSubtract(start, previousEnd))
+               : 0;
 }
 
 bool KLinDatabyteTimestampEvent::GetFrameDurationAsString(std::string& text, std::int64_t& duration) const {
@@ -132,11 +134,10 @@ bool KLinDatabyteTimestampEvent::GetFrameDurationAsString(std::string& text, std
 bool KLinDatabyteTimestampEvent::GetResponseDurationAsString(std::string& text, std::int64_t endOfFrame,
                                                              std::int64_t& duration) const {
     const std::int64_t start = GetPIDByteTimestamp();
-    // Both times are positive before they are subtracted, so that wild ones can't overflow.
-    if (endOfFrame < 1 || start < 1 || endOfFrame - start < 1) {
+    duration = SaturatingSubtract(endOfFrame, start);
+    if (endOfFrame < 1 || start < 1 || duration < 1) {
         return false;
     }
-    duration = endOfFrame - start;
     text = PrintMillisecondsAndBits(duration);
     return true;
 }
@@ -145,13 +146,14 @@ bool KLinDatabyteTimestampEvent::GetResponseToleranceAsString(std::string& text,
                                                               double& tolerance) const {
     const std::int64_t start = GetPIDByteTimestamp();
     const std::int64_t bitTime = GetBitTimeNs();
+    const std::int64_t duration = SaturatingSubtract(endOfFrame, start);
     // Without a bit time or a known length there is nothing to compare the response with.
-    if (endOfFrame <= 0 || start <= 0 || endOfFrame - start <= 0 || bitTime <= 0 || GetDlc() < 0) {
+    if (endOfFrame <= 0 || start <= 0 || duration <= 0 || bitTime <= 0 || GetDlc() < 0) {
         return false;
     }
     const auto nominal =
         static_cast<double>(bitTime) * static_cast<double>(ValidByteCount(GetDlc()) + 1) * kBitsPerByte;
-    const double excess = static_cast<double>(endOfFrame - start) / nominal * 100 - 100;
+    const double excess = static_cast<double>(duration) / nominal * 100 - 100;
     tolerance = excess > 0 ? excess : 0;
     text = PrintPercentage(tolerance);
     return true;
@@ -165,8 +167,9 @@ bool KLinDatabyteTimestampEvent::GetResponseInterbytesAsString(std::string& text
     }
     const auto& stamps = GetByteTimestamps();
     const auto spaceInBits = [bitTime](std::int64_t end, std::int64_t previousEnd) {
-        return static_cast<double>(std::max<std::int64_t>(end - previousEnd - kBitsPerByte * bitTime, 0)) /
-               static_cast<double>(bitTime);
+        const std::int64_t space =
+            SaturatingSubtract(SaturatingSubtract(end, previousEnd), SaturatingMultiply(kBitsPerByte, bitTime));
+        return static_cast<double>(std::max<std::int64_t>(space, 0)) / static_cast<double>(bitTime);
     };
     std::string spaces;
     for (int index = 2; index <= dlc; ++index) {
@@ -203,7 +206,7 @@ int KLinDatabyteTimestampEvent::GetSlotDelayAsStr(KTraceControlLineItem& item) c
     }
     const std::int64_t next = pData->GetNextSofNSChan();
     if (next >= 1 && next > start) {
-        return FillGap(item.mCell, next - start);
+        return FillGap(item.mCell, SaturatingSubtract(next, start));
     }
     // A line updated in place shows the delay after the event before, until its own successor comes.
     if (next == 0 && pData->IsFixedBufferUsed() && pData->IsReferencedFromTraceExtender() &&
@@ -221,7 +224,7 @@ int KLinDatabyteTimestampEvent::GetInterframeSpaceAsStr(KTraceControlLineItem& i
     }
     const std::int64_t next = pData->GetNextSofNSChan();
     if (next >= 1 && next >= endOfFrame) {
-        return FillGap(item.mCell, SaturatingSubtract(next - endOfFrame, offset));
+        return FillGap(item.mCell, SaturatingSubtract(SaturatingSubtract(next, endOfFrame), offset));
     }
     if (next == 0 && pData->IsFixedBufferUsed() && pData->IsReferencedFromTraceExtender() &&
         pData->GetPreviousInterframe() >= 1) {
