@@ -34,9 +34,9 @@ int FillMilliseconds(KTraceCell& cell, std::int64_t time) {
     return 1;
 }
 
-/// To the nearest whole bit per second.
+/// To the nearest whole bit per second, from 0 up to the largest that the text holds.
 std::uint32_t RoundBaudrate(double baudrate) {
-    return static_cast<std::uint32_t>(std::lround(std::max(baudrate, 0.0)));
+    return SaturatingCast<std::uint32_t>(baudrate + 0.5);
 }
 
 int FillGap(KTraceCell& cell, std::int64_t gap) {

@@ -257,6 +257,19 @@ TEST_F(Columns, ADeviationThatRoundsToZeroHasNoSign) {
     EXPECT_EQ(KLinBusEvent::PrintPercentage(-0.004), "0.00 %");
 }
 
+// A rate from a log may be anything; one beyond 32 bits must not wrap round to a small one.
+TEST_F(Columns, ABaudRateBeyondTheTextsRangeShowsItsLimit) {
+    const std::vector<std::pair<double, std::string_view>> cases{
+        {19199.5, "19200 bits/s"},           {-3, "    0 bits/s"},
+        {5e9, "4294967295 bits/s"},          {1e300, "4294967295 bits/s"},
+        {4294967295.4, "4294967295 bits/s"},
+    };
+    for (const auto& [rate, text] : cases) {
+        EXPECT_EQ(KLinBusEvent::PrintBaudrate(rate), text) << rate;
+    }
+    EXPECT_EQ(KLinBusEvent::PrintBaudrateWithDeviation(5e9, 12.5), "4294967295 bits/s (+12.50%)");
+}
+
 TEST_F(Columns, WithoutABitTimeOrALengthTheTimesNeedNoDivision) {
     KILinMessage record = TimedFrame(0x10, {1, 2});
     record.mChannelBaudrate = 0;
