@@ -55,8 +55,9 @@ fuzz: packages-build packages-check packages-fuzz
 format: packages-check
 	@clang-format-19 -i $(SOURCES)
 
-install: build
-	cmake --install build/release --prefix $(PREFIX)
+# Copies what make build built; building here would leave root's files in build/ after sudo make install.
+install:
+	@cmake/install-build build/release "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -22,7 +22,7 @@
 #include "lin/event/LinEvents.h"
 #include "lin/module/Entry.h"
 #include "linhost/ChannelStartup.h"
-#include "linhost/LogImporter.h"
+#include "linhost/log/LogImporter.h"
 
 namespace {
 

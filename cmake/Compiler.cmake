@@ -9,8 +9,11 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# Warnings stop the build only where CMAKE_COMPILE_WARNING_AS_ERROR is set: in the development presets, and in the
+# release preset when LIN_WERROR=ON is in the environment, as in CI. Another compiler may warn where ours doesn't, and
+# that must not stop a user's or a packager's build.
 add_compile_options(
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -fno-semantic-interposition
     # Internal checks name their file from the project's root.
     -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)

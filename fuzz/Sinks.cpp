@@ -9,9 +9,9 @@
 #include "host/trace/EventCounters.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/tester/settings/ITestSpecification.h"
-#include "linhost/LogWriter.h"
-#include "linhost/SimulatedBus.h"
-#include "linhost/StatisticsReport.h"
+#include "linhost/bus/SimulatedBus.h"
+#include "linhost/commands/StatisticsReport.h"
+#include "linhost/log/LogWriter.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "lin/tester/settings/ITestSpecification.h"
-#include "linhost/LogWriter.h"
-#include "linhost/MasterBlock.h"
+#include "linhost/bus/MasterBlock.h"
+#include "linhost/log/LogWriter.h"
 
 using NPathUtils::KPath;
 using TQModules::GetLINCallbacks;

@@ -5,7 +5,8 @@
 #include "Sinks.h"
 #include "host/setup/MBBusSystemMgr.h"
 #include "linhost/ChannelStartup.h"
-#include "linhost/Replay.h"
+#include "linhost/Command.h"
+#include "linhost/log/Replay.h"
 
 void Fuzz(const KFuzzHost& host, std::string_view input) {
     // The events report with one what a log may well say, such as a change of the sleep mode without an explanation.
@@ -18,6 +19,11 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     PrepareLinChannels();
     replay.HideProgress();
     const KEventSinks sinks(host, replay.GetChain());
-    static_cast<void>(replay.Run());
+    try {
+        static_cast<void>(replay.Run());
+    } catch (const KFailure&) {
+        // A binary log is refused before its first line.
+        return;
+    }
     sinks.Finish();
 }

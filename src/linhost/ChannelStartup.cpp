@@ -5,17 +5,13 @@
 #include "host/base/WriteWindow.h"
 #include "lin/channel/ChannelSetup.h"
 #include "lin/channel/LinBaudrateManager.h"
-#include "lin/channel/LinChecksumModelManager.h"
-#include "lin/channel/LinDbAbstraction.h"
 #include "lin/channel/LinEventTriggeredFrameManager.h"
-#include "lin/channel/LinMasterManager.h"
 #include "lin/channel/LinNetworkInfoManager.h"
-#include "lin/channel/LinProtocolVersionManager.h"
-#include "lin/statistics/LinDisturbanceStateObserver.h"
+#include "lin/module/Entry.h"
 
 namespace {
 
-KLinChannelStartupData PrepareChannel(KChannel channel) {
+KLinChannelStartupData StartChannel(KChannel channel) {
     KLinChannelStartupData data;
     KLinChannelStartupWarnInfo warnings;
     GetLinChannelStartupData(channel, data, &warnings, true);
@@ -26,13 +22,8 @@ KLinChannelStartupData PrepareChannel(KChannel channel) {
                                 "identifier. Check the frame, or the protocol version.",
                                 channel, data.mNetworkName));
     }
-
     for (const auto& frame : data.mEventTriggeredFrames) {
         KLinEventTriggeredFrameManager::Instance().SetEventTriggeredFrame(channel, frame.mId);
-    }
-    // Serves events that carry no rate until one is announced. The chip's default would only be a guess.
-    if (!data.mNetworkName.empty()) {
-        GetLinBaudrateManager().SetBaudrate(channel, data.mBaudrate);
     }
     return data;
 }
@@ -40,21 +31,16 @@ KLinChannelStartupData PrepareChannel(KChannel channel) {
 }  // namespace
 
 KStartedChannels PrepareLinChannels() {
-    // These are made on first use, which would be too late for the first phase and unsafe on an analysis thread.
-    KLinProtocolVersionManager::GetInstance();
-    KLinDbAbstraction::GetInstance();
-    KLinMasterManager::GetInstance();
-    KLinDisturbanceStateObserver::GetInstance();
-    KLinNetworkInfoManager::GetInstance().Initialize();
+    TQPrepareLinMeasurement();
 
+    // Entry n is channel n; the module fills it, but leaves its size to us.
     gLinBaudrateList().assign(kMaxLinChannels + 1, 0);
-    GetLinBaudrateManager().Reset();
-    KLinChecksumModelManager::GetInstance().Reset();
     KLinEventTriggeredFrameManager::Instance().Reset();
+    KLinNetworkInfoManager::GetInstance().Initialize();
 
     KStartedChannels channels;
     for (KChannel channel = 1; channel <= GetHandledLinChannelCount(); ++channel) {
-        channels.emplace(channel, PrepareChannel(channel));
+        channels.emplace(channel, StartChannel(channel));
     }
     return channels;
 }

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "host/base/Application.h"
 #include "host/base/ControlCallbacks.h"
@@ -19,17 +21,11 @@ namespace {
 std::vector<std::unique_ptr<ICommand>> MakeCommands() {
     std::vector<std::unique_ptr<ICommand>> commands;
     commands.push_back(MakeSimulateCommand());
-
     commands.push_back(MakeConvertCommand());
-
     commands.push_back(MakeTraceCommand());
-
     commands.push_back(MakeStatsCommand());
-
     commands.push_back(MakeGenerateCommand());
-
     commands.push_back(MakeMasterCommand());
-
     commands.push_back(MakeTesterCommand());
     return commands;
 }
@@ -48,6 +44,48 @@ void AddCommonOptions(CLI::App& command, KConfigUse configUse, KCommonOptions& o
     }
     command.add_option("--ini", options.mIniFile, "Settings, with the services and supplier files beside them")
         ->type_name("FILE");
+}
+
+/// "--name" or "-n", with any value that is joined to it cut off; empty if the word is no option.
+std::string_view OptionNameOf(std::string_view word) {
+    if (word.starts_with("--") && word.size() > 2) {
+        return word.substr(0, word.find('='));
+    }
+    // A negative number is a value.
+    if (word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1])) != 0) {
+        return word.substr(0, 2);
+    }
+    return {};
+}
+
+std::string ListCommands(CLI::App& launcher) {
+    std::string text = "The commands are:\n";
+    for (const CLI::App* pCommand : launcher.get_subcommands([](const CLI::App*) { return true; })) {
+        fmt::format_to(std::back_inserter(text), "  {:<10}{}\n", pCommand->get_name(), pCommand->get_description());
+    }
+    return text + "Run linhost COMMAND --help for the options of one.";
+}
+
+/// Says what the parser got stuck on where its own words would mislead: a command that doesn't exist, or an option
+/// that the command doesn't know, which goes before anything that is missing. Empty for every other mistake.
+std::string ExplainMistake(CLI::App& launcher) {
+    const std::vector<CLI::App*> chosen = launcher.get_subcommands();
+    if (!chosen.empty()) {
+        for (const std::string& word : chosen.front()->remaining()) {
+            if (const std::string_view option = OptionNameOf(word); !option.empty()) {
+                return fmt::format("{}: no such option; linhost {} --help lists them", option,
+                                   chosen.front()->get_name());
+            }
+        }
+    }
+    const std::vector<std::string> extras = launcher.remaining();
+    if (extras.empty()) {
+        return chosen.empty() ? "A command is required. " + ListCommands(launcher) : "";
+    }
+    if (const std::string_view option = OptionNameOf(extras.front()); !option.empty()) {
+        return fmt::format("{}: no such option; linhost --help lists them", option);
+    }
+    return chosen.empty() ? extras.front() + ": no such command. " + ListCommands(launcher) : "";
 }
 
 KExitStatus RunJob(ICommand& command, const KCommonOptions& options) {
@@ -80,6 +118,9 @@ KExitStatus Launch(int argc, char** argv) {
     try {
         launcher.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
+        if (const std::string mistake = error.get_exit_code() != 0 ? ExplainMistake(launcher) : ""; !mistake.empty()) {
+            throw KUsageError(mistake);
+        }
         return launcher.exit(error) == 0 ? KExitStatus::kSuccess : KExitStatus::kUsage;
     }
     return RunJob(*commands.at(launcher.get_subcommands().front()), options);

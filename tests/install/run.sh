@@ -1,12 +1,19 @@
 #!/bin/sh
 # usage: run.sh BUILD_FOLDER
-# Installs that build, moves the installation, and uses its launcher and its CMake package from another folder.
+# Installs that build as make install does, moves the installation, and uses its launcher and its CMake package from
+# another folder. The build folder is left as it was.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake --install "$1" --prefix "$work/installed" >/dev/null
+manifest="$1/install_manifest.txt"
+before=$(cksum "$manifest" 2>/dev/null || echo none)
+"$here/../../cmake/install-build" "$1" "$work/installed" >/dev/null
+if [ "$(cksum "$manifest" 2>/dev/null || echo none)" != "$before" ]; then
+    echo "Installing changed $manifest" >&2
+    exit 1
+fi
 cd "$work"
 mv installed moved
 

@@ -1,9 +1,6 @@
-#include "host/measurement/Measurement.h"
 #include "host/setup/Networks.h"
 #include "lin/channel/LinBaudrateManager.h"
-#include "lin/channel/LinChecksumModelManager.h"
 #include "lin/channel/LinEventTriggeredFrameManager.h"
-#include "lin/channel/LinMasterManager.h"
 #include "linhost/ChannelStartup.h"
 #include "support/NetworkFixture.h"
 
@@ -11,35 +8,23 @@ namespace {
 
 using ChannelStartup = KNetworkFixture;
 
-TEST_F(ChannelStartup, TellsTheModuleWhatTheDatabasesSayAndForgetsTheRest) {
+TEST_F(ChannelStartup, EntersWhatTheDatabasesSayAndForgetsTheRest) {
     const auto& frames = KLinEventTriggeredFrameManager::Instance();
     LoadExample("seat.ldf", 2);
     LoadExample("door.ldf", 64);
     EXPECT_EQ(PrepareLinChannels().at(64).mNetworkName, "door");
     EXPECT_EQ(gLinBaudrateList().size(), 65U);
     EXPECT_EQ(gLinBaudrateList().at(64), 19200U);
+    EXPECT_EQ(gLinBaudrateList().at(2), 10417U);
     EXPECT_EQ(GetLinBaudrateManager().GetBaudrate(2), 10417U);
-    EXPECT_EQ(GetLinBaudrateManager().GetBaudrate(1), 0U);
     EXPECT_TRUE(frames.IsEventTriggeredFrame(64, 0x30));
     EXPECT_FALSE(frames.IsEventTriggeredFrame(2, 0x30));
     EXPECT_THAT(mOutput.Lines(), testing::IsEmpty());
 
-    KLinChecksumModelManager::GetInstance().SetChecksumModel(2, 9, KLinChecksumModel::kClassic);
     CloseConfiguration();
     EXPECT_THAT(PrepareLinChannels(), testing::IsEmpty());
     EXPECT_THAT(gLinBaudrateList(), testing::Each(0U));
-    EXPECT_EQ(GetLinBaudrateManager().GetBaudrate(2), 0U);
     EXPECT_FALSE(frames.IsEventTriggeredFrame(64, 0x30));
-    EXPECT_EQ(KLinChecksumModelManager::GetInstance().GetChecksumModel(2, 9), KLinChecksumModel::kUnknown);
-}
-
-TEST_F(ChannelStartup, LetsTheMasterManagerSeeTheFirstMeasurement) {
-    LoadExample("door.ldf");
-    PrepareLinChannels();
-    KNodeChain chain;
-    KMeasurement measurement(KMeasurementMode::kOnline, chain);
-    measurement.Start();
-    EXPECT_NE(KLinMasterManager::GetInstance().GetCurrentMasterNode(1), nullptr);
 }
 
 TEST_F(ChannelStartup, WarnsOfALengthThatTheOldestVersionsForbid) {

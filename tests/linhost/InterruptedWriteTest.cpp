@@ -25,11 +25,12 @@ struct KJob {
     const char* mpName;
     const char* mpOutput;
     std::vector<std::string> mArguments;  ///< None for the configuration, which the launcher saves only for a user.
-    const char* mpComplaint = nullptr;    ///< In place of the file's name and the system's reason.
+    const char* mpComplaint = nullptr;    ///< The module's own, before the file's name and the system's reason.
+    bool mKnowsAFullDisk = true;          ///< The module keeps the reason of a failed write to itself.
 };
 
 const std::array kJobs{
-    KJob{"TestModule", "out.xml", {"generate", "--node", "Window"}, "The test module could not be written."},
+    KJob{"TestModule", "out.xml", {"generate", "--node", "Window"}, "The test module could not be written.", false},
     KJob{"TextLog", "out.log", {"convert", SourceFile("examples/door.log").ToStdString()}},
     KJob{"BinaryLog", "out.rvf", {"convert", SourceFile("examples/door.log").ToStdString()}},
     KJob{"Configuration", "out.cfg", {}},
@@ -86,10 +87,14 @@ protected:
         return status;
     }
 
-    void ExpectFailure(int status, const char* pReason) const {
+    void ExpectFailure(int status, const char* pReason, bool isReasonKnown = true) const {
         EXPECT_TRUE(testing::ExitedWithCode(1)(status)) << "wait status " << status;
-        const char* pComplaint = GetParam().mpComplaint;
-        EXPECT_THAT(mErrors, HasSubstr(pComplaint != nullptr ? pComplaint : mTarget.ToStdString() + ": " + pReason));
+        if (const char* pComplaint = GetParam().mpComplaint) {
+            EXPECT_THAT(mErrors, HasSubstr(pComplaint));
+        }
+        if (isReasonKnown) {
+            EXPECT_THAT(mErrors, HasSubstr(mTarget.ToStdString() + ": " + pReason));
+        }
         ExpectOnlyTheEarlierFile();
     }
 
@@ -129,7 +134,7 @@ private:
 };
 
 TEST_P(InterruptedWrite, AFullDiskIsReportedAndLeavesTheEarlierFile) {
-    ExpectFailure(Run(&LimitFileSize), "File too large");
+    ExpectFailure(Run(&LimitFileSize), "File too large", GetParam().mKnowsAFullDisk);
 }
 
 TEST_P(InterruptedWrite, AReadOnlyFolderIsReportedAndLeavesTheEarlierFile) {

@@ -30,6 +30,9 @@ void KBasedFileName::WriteToCfgStream(std::ostream& stream) const {
     const std::filesystem::path base = GetBaseFolder().Native();
     const std::filesystem::path& name = mAbsolute.Native();
     stream << std::quoted((ShareTopFolder(name, base) ? name.lexically_relative(base) : name).string());
+    if (!mIsActive) {
+        stream << " 0";
+    }
 }
 
 bool KBasedFileName::ReadFromCfgStream(std::istream& stream) {
@@ -40,7 +43,13 @@ bool KBasedFileName::ReadFromCfgStream(std::istream& stream) {
         stream.setstate(std::ios::failbit);
         return false;
     }
+    // The state follows one blank after the name. Anything else after it is left in the stream.
+    const int next = stream.peek() == ' ' ? stream.ignore().peek() : std::char_traits<char>::eof();
     SetName(KPath(name));
+    mIsActive = next != '0';
+    if (next == '0' || next == '1') {
+        stream.ignore();
+    }
     return true;
 }
 

@@ -23,10 +23,15 @@ public:
 
     bool CheckForExistance() const;
 
-    /// The stored form is the quoted name, without a line end.
+    /// A file can be switched off and keep its place in the configuration, which stores the state beside the name.
+    /// A new name leaves the state as it is.
+    bool IsActive() const { return mIsActive; }
+
+    /// The stored form is the quoted name, followed by " 0" for an inactive one, without a line end.
     void WriteToCfgStream(std::ostream& stream) const;
 
-    /// Keeps the name and fails the stream if no stored form comes next.
+    /// Keeps the name and the state and fails the stream if no stored form comes next. A stored form without a state
+    /// is active.
     bool ReadFromCfgStream(std::istream& stream);
 
     /// The configuration's folder; the working folder while none is set.
@@ -37,4 +42,5 @@ public:
 
 private:
     NPathUtils::KPath mAbsolute;
+    bool mIsActive = true;
 };

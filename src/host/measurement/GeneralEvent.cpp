@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/setup/ConfigEvent.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int KGeneralEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& it
         return 0;
     }
     item.mCell.SetInt64(GetMsgTimeNS());
+    item.mCell.SetTimeFormat(KTraceControlGlobalOptions::GetInstance().GetTimeFormat());
     item.mCell.AddFormatFlags(NTraceFormat::kTimeFormat);
     return 1;
 }

@@ -18,26 +18,46 @@ void AppendByte(std::string& text, std::uint8_t byte, bool isHex) {
     }
 }
 
-/// Seconds with nine decimals, from ns.
-void AppendTime(std::string& text, std::int64_t time) {
-    constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
-    constexpr int kDecimals = 9;
+/// A unit of time, and as many decimals as show it to the ns.
+struct KTimeUnit {
+    std::uint64_t mNanoseconds;
+    int mDecimals;
+};
+/// Indexed by KTraceTimeFormat.
+constexpr std::array kTimeUnits{
+    KTimeUnit{1'000'000'000, 9},
+    KTimeUnit{1'000'000, 6},
+};
+
+const KTimeUnit& UnitOf(KTraceTimeFormat format) {
+    const auto index = static_cast<std::size_t>(format);
+    return index < kTimeUnits.size() ? kTimeUnits[index] : kTimeUnits.front();
+}
+
+/// Exact, from ns: a double would lose the last digits of a long measurement.
+void AppendTime(std::string& text, std::int64_t time, const KTimeUnit& unit) {
     const bool isNegative = time < 0;
     const std::uint64_t magnitude = isNegative ? 0 - static_cast<std::uint64_t>(time) : time;
     if (isNegative) {
         text += '-';
     }
     std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / kNanosecondsPerSecond).ptr;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / unit.mNanoseconds).ptr;
     text.append(digits.data(), end);
     text += '.';
-    std::uint64_t fraction = magnitude % kNanosecondsPerSecond;
-    std::array<char, kDecimals> decimals{};
-    for (int index = kDecimals - 1; index >= 0; --index) {
-        decimals[static_cast<std::size_t>(index)] = static_cast<char>('0' + fraction % 10);
+    std::uint64_t fraction = magnitude % unit.mNanoseconds;
+    for (int index = unit.mDecimals - 1; index >= 0; --index) {
+        digits[static_cast<std::size_t>(index)] = static_cast<char>('0' + fraction % 10);
         fraction /= 10;
     }
-    text.append(decimals.data(), decimals.size());
+    text.append(digits.data(), static_cast<std::size_t>(unit.mDecimals));
+}
+
+/// From seconds. The factor is exactly 1 for seconds, so that they are printed as they are.
+void AppendTime(std::string& text, double time, const KTimeUnit& unit) {
+    constexpr double kNanosecondsPerSecond = 1e9;
+    const double unitsPerSecond = kNanosecondsPerSecond / static_cast<double>(unit.mNanoseconds);
+    fmt::format_to(std::back_inserter(text), "{:.{}f}", time * unitsPerSecond, unit.mDecimals);
 }
 
 }  // namespace
@@ -80,15 +100,12 @@ void KTraceCell::AppendTo(std::string& text) const {
                 text += value;
             } else if constexpr (std::is_same_v<Value, std::uint32_t>) {
                 fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), value);
-            } else if constexpr (std::is_same_v<Value, std::int64_t>) {
+            } else if constexpr (std::is_same_v<Value, std::int64_t> || std::is_same_v<Value, double>) {
                 if (HasFormatFlag(NTraceFormat::kTimeFormat)) {
-                    AppendTime(text, value);
+                    AppendTime(text, value, UnitOf(mTimeFormat));
                 } else {
                     fmt::format_to(std::back_inserter(text), "{}", value);
                 }
-            } else if constexpr (std::is_same_v<Value, double>) {
-                fmt::format_to(std::back_inserter(text),
-                               fmt::runtime(HasFormatFlag(NTraceFormat::kTimeFormat) ? "{:.9f}" : "{}"), value);
             } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
                 AppendByte(text, value, isHex);
             } else if constexpr (std::is_same_v<Value, std::vector<std::uint8_t>>) {

@@ -18,12 +18,18 @@ using KTraceValue = std::variant<std::monostate, std::string, std::uint32_t, std
 /// How the trace draws a cell. The flags say which of the cell's format attributes count.
 namespace NTraceFormat {
 inline constexpr std::uint32_t kNumberBase = 0x01;   ///< The cell's number base holds.
-inline constexpr std::uint32_t kTimeFormat = 0x02;   ///< The value is a time in seconds.
+inline constexpr std::uint32_t kTimeFormat = 0x02;   ///< The cell's time format holds.
 inline constexpr std::uint32_t kPlainNumber = 0x10;  ///< A small number, shown as it is whatever the base.
 inline constexpr std::uint32_t kDisplayText = 0x20;  ///< The display text is shown in place of the value.
 inline constexpr std::uint32_t kSecondForm = 0x40;   ///< The second form of the data bytes.
 inline constexpr std::uint32_t kTypedText = 0x80;    ///< The display text stands for the typed value.
 }  // namespace NTraceFormat
+
+/// How a cell shows a time: a double in seconds, or an integer in ns.
+enum class KTraceTimeFormat : std::uint8_t {
+    kSeconds = 0,       ///< 1.500000007
+    kMilliseconds = 1,  ///< 1500.000007
+};
 
 /// One cell: a value, and the attributes that say how to show it.
 class KTraceCell {
@@ -52,9 +58,12 @@ public:
     /// Empty while the trace's own base holds.
     void SetNumberBase(KNumberBase base) { mNumberBase = base; }
     const std::optional<KNumberBase>& GetNumberBase() const { return mNumberBase; }
+    /// Counts only together with NTraceFormat::kTimeFormat.
+    void SetTimeFormat(KTraceTimeFormat format) { mTimeFormat = format; }
+    KTraceTimeFormat GetTimeFormat() const { return mTimeFormat; }
 
     /// What the trace shows: the display text when there is one, else the value in the cell's format. Times are
-    /// shown with nine decimals, byte arrays as bytes apart by blanks.
+    /// shown to the ns, byte arrays as bytes apart by blanks.
     std::string ToString() const;
     /// The same, at the end of `text`.
     void AppendTo(std::string& text) const;
@@ -73,4 +82,5 @@ private:
     std::optional<std::string> mDisplayText;
     std::uint32_t mFormatFlags = 0;
     std::optional<KNumberBase> mNumberBase;
+    KTraceTimeFormat mTimeFormat = KTraceTimeFormat::kSeconds;
 };

@@ -61,8 +61,9 @@ public:
     /// Filters what the user enters, but not SetText.
     virtual void SetValidator(const KCEditValidator& validator) = 0;
 
-    /// `text` with as much of its middle left out as it takes to fit.
-    virtual std::string ShortenToFit(std::string_view text) const = 0;
+    /// `path` with as much of the middle of its folders left out as it takes to fit. The file name stays whole, also
+    /// where it alone is too wide.
+    virtual std::string ShortenPathToFit(std::string_view path) const = 0;
 };
 
 /// A drop-down or a list. Rows count from 0, and adding one selects nothing.

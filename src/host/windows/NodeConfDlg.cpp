@@ -38,5 +38,5 @@ KDialogResult KNodeConfDlg::Configure() {
 }
 
 std::string KNodeConfDlg::ShortenPathString(const NPathUtils::KPath& path, KControlId edit) const {
-    return Get<IEdit>(edit).ShortenToFit(path.ToStdString());
+    return Get<IEdit>(edit).ShortenPathToFit(path.ToStdString());
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lin/event/LinBusEvents.h"
+#include "lin/record/DiagnosticIds.h"
 #include "lin/record/ProtectedId.h"
 
 struct KRVLINDatabyteTimestampEvent_t;
@@ -207,15 +208,14 @@ public:
 
     /// Whether it is a request to assign a NAD, or a response to one: both go by the slave's initial NAD.
     bool ReconfFrameHasInitialNAD() const {
-        constexpr std::uint8_t kAssignNAD = 0xB0;
-        constexpr std::uint8_t kAssignNADResponse = 0xF0;
-        constexpr std::uint8_t kNegativeResponse = 0x7F;
+        namespace NIds = NDiagnosticServices;
         const std::uint8_t service = this->GetDataByte(2);
         if (this->GetId() == kLinSlaveResponseId) {
-            return service == kAssignNADResponse ||
-                   (service == kNegativeResponse && this->GetDataByte(3) == kAssignNAD);
+            // The positive response to assign-NAD is the first of the responses.
+            return service == NIds::kResponseBase ||
+                   (service == NIds::kNegativeResponse && this->GetDataByte(3) == NIds::kAssignNAD);
         }
-        return this->GetId() == kLinMasterRequestId && service == kAssignNAD;
+        return this->GetId() == kLinMasterRequestId && service == NIds::kAssignNAD;
     }
 
     std::uint32_t GetEventKey() const override { return this->GetId(); }

@@ -3,11 +3,11 @@
 #include "lin/base/Initialization.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/event/LinTPEvent.h"
+#include "lin/record/DiagnosticIds.h"
 
 namespace {
 
-/// Addresses all slaves at once.
-constexpr std::uint8_t kFunctionalNad = 0x7E;
+using NDiagnosticServices::kFunctionalNAD;
 
 /// The high nibble of the protocol control byte.
 enum class KFrameType : std::uint8_t { kSingle = 0, kFirst = 1, kConsecutive = 2 };
@@ -89,11 +89,11 @@ void KRNTLINtpObserver::DoInitMeasurement() {
             functional[channel] = pDescription;
         }
         if (TakesFunctionalRequests(*pDescription)) {
-            (*pByNad)[kFunctionalNad] = pDescription;
+            (*pByNad)[kFunctionalNAD] = pDescription;
         }
     }
     for (const auto& [channel, pDescription] : functional) {
-        (*mDescriptions.Find(channel))[kFunctionalNad] = pDescription;
+        (*mDescriptions.Find(channel))[kFunctionalNAD] = pDescription;
     }
 }
 
@@ -101,7 +101,7 @@ KRNTLINtpObserver::KConnection KRNTLINtpObserver::GetConnection(const KILinMessa
     if (frame.mId == kLinSlaveResponseId) {
         return kResponseConnection;
     }
-    return frame.mId == kLinMasterRequestId && GetNad(frame) <= kFunctionalNad ? GetNad(frame) : kNoConnection;
+    return frame.mId == kLinMasterRequestId && GetNad(frame) <= kFunctionalNAD ? GetNad(frame) : kNoConnection;
 }
 
 const KDiagDescription* KRNTLINtpObserver::FindDescription(const KILinMessage& frame) const {

@@ -7,6 +7,7 @@
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/channel/FrameIdMask.h"
 #include "lin/channel/LinDbAbstraction.h"
+#include "lin/record/DiagnosticIds.h"
 
 namespace {
 
@@ -16,11 +17,10 @@ std::uint64_t BitOf(std::uint8_t id) {
 
 /// Nothing for any other request, and for a functional one, which gets no response.
 std::optional<std::uint8_t> GetIdentifierAskedFor(const KILinMessage& request) {
-    constexpr std::uint8_t kFunctionalNad = 0x7E;
+    using namespace NDiagnosticServices;
     constexpr std::uint8_t kSingleFrameOfSix = 0x06;
-    constexpr std::uint8_t kReadByIdentifier = 0xB2;
     const auto bytes = request.GetValidBytes();
-    if (bytes.size() < 3 || bytes[0] == kFunctionalNad || bytes[1] != kSingleFrameOfSix ||
+    if (bytes.size() < 3 || bytes[0] == kFunctionalNAD || bytes[1] != kSingleFrameOfSix ||
         bytes[2] != kReadByIdentifier) {
         return std::nullopt;
     }

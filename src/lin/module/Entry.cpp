@@ -3,12 +3,21 @@
 #include "host/base/WindowsCallbacks.h"
 #include "host/trace/HLSystem.h"
 #include "lin/base/Initialization.h"
+#include "lin/channel/ChannelSetup.h"
+#include "lin/channel/DatabaseLookup.h"
+#include "lin/channel/LINConfigDataAccess.h"
 #include "lin/channel/LinBaudrateManager.h"
+#include "lin/channel/LinChecksumModelManager.h"
+#include "lin/channel/LinDbAbstraction.h"
 #include "lin/channel/LinGlobalConfig.h"
+#include "lin/channel/LinMasterManager.h"
+#include "lin/channel/LinNetworkInfoManager.h"
+#include "lin/channel/LinProtocolVersionManager.h"
 #include "lin/log/BinaryLogging.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "lin/module/LINCallbacks.h"
 #include "lin/scheduler/LINInteractiveSchedulerConfiguration.h"
+#include "lin/statistics/LinDisturbanceStateObserver.h"
 #include "lin/trace/LINTraceEventFilter.h"
 #include "lin/trace/TNHLSystemLin.h"
 #include "lin/trigger/ConfigDirectedEvent.h"
@@ -66,4 +75,24 @@ void TQInitLINCallbacks() {
     // Never destroyed: blocks and settings may still call back from exit-time destructors.
     static auto& sCallbacks = *new KLINCallbacks;
     TQModules::SetLINCallbacks(&sCallbacks);
+}
+
+void TQPrepareLinMeasurement() {
+    TQAssertInitializedLinDll();
+    // Made on first use, which would be too late for the first phase and unsafe on an analysis thread.
+    KLinProtocolVersionManager::GetInstance();
+    KLinDbAbstraction::GetInstance();
+    KLinMasterManager::GetInstance();
+    KLinNetworkInfoManager::GetInstance();
+    KLinDisturbanceStateObserver::GetInstance();
+
+    KLinBaudrateManager& rates = GetLinBaudrateManager();
+    rates.Reset();
+    KLinChecksumModelManager::GetInstance().Reset();
+    // Serves the events that carry no rate until one is announced. Without a database it would only be a guess.
+    for (KChannel channel = 1; channel <= GetHandledLinChannelCount(); ++channel) {
+        if (GetLinBusForChannel(channel) != nullptr) {
+            rates.SetBaudrate(channel, KLINConfigDataAccess::GetChannelBaudrate(channel));
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/base/Saturate.h"
 #include "host/measurement/Timers.h"
 #include "lin/statistics/EventTests.h"
 
@@ -67,8 +68,8 @@ void KLINStatisticsBusload::OnCyclicUpdate(std::int64_t now) {
     if (mDominantStart) {
         BookBusyTime(GetErrorsRow(), TimeUntil(std::max(mWindowStart, *mDominantStart), now));
     }
-    const std::int64_t window = now - mWindowStart;
-    const std::int64_t total = now - GetStartTime();
+    const std::int64_t window = SaturatingSubtract(now, mWindowStart);
+    const std::int64_t total = SaturatingSubtract(now, GetStartTime());
     mPreviousWindowStart = std::exchange(mWindowStart, now);
 
     CloseWindow(*this, TimeUntil(now, mBusyEnd), window, total);
@@ -131,7 +132,7 @@ void KLINStatisticsBusload::AddBusyTime(int row, std::int64_t start, std::int64_
     if (start > 0) {
         mWindowStart = std::min(mWindowStart, start);
     }
-    BookBusyTime(row, std::max(end, referenceEnd) - std::max(start, mBusyEnd));
+    BookBusyTime(row, SaturatingSubtract(std::max(end, referenceEnd), std::max(start, mBusyEnd)));
     SetBusyEnd(row, referenceEnd);
 }
 

@@ -24,7 +24,7 @@ inline bool HasValidLength(const KLinWakeupEvent& wakeup) {
 
 /// The time from `start` to `end`; 0 unless the start is known and the end follows it.
 constexpr std::int64_t TimeBetween(std::int64_t start, std::int64_t end) {
-    return start > 0 && end > start ? end - start : 0;
+    return start > 0 && end > start ? SaturatingSubtract(end, start) : 0;
 }
 
 /// Not positive if it is unknown. Older logs lack it, so in replay it is counted back from `end`.

@@ -67,7 +67,7 @@ std::optional<std::int64_t> ILINNetworkStatistic::BeginUpdate(std::int64_t now) 
     if (SaturatingSubtract(now, mLastUpdate) < kShortestUpdateInterval) {
         return std::nullopt;
     }
-    return now - std::exchange(mLastUpdate, now);
+    return SaturatingSubtract(now, std::exchange(mLastUpdate, now));
 }
 
 void ILINNetworkStatistic::UpdatePerSecondValues(std::int64_t now) {
@@ -76,7 +76,7 @@ void ILINNetworkStatistic::UpdatePerSecondValues(std::int64_t now) {
         return;
     }
     const double toRate = kNsPerSecond / static_cast<double>(*elapsed);
-    const double seconds = static_cast<double>(now - mStartTime) / kNsPerSecond;
+    const double seconds = static_cast<double>(SaturatingSubtract(now, mStartTime)) / kNsPerSecond;
     BookOnAllRows([&](IStatisticValues& values) {
         const auto events = static_cast<double>(std::exchange(values.mCount, 0));
         SetCurrentValue(values, events * toRate);

@@ -26,7 +26,6 @@ using enum KTraceControlColumn;
 
 namespace {
 
-constexpr std::uint8_t kSyncByte = 0x55;
 constexpr double kHeaderBits = 34.0;
 constexpr std::int64_t kBitsPerByte = 10;
 constexpr std::int64_t kSyncFieldAndIdBits = 2 * kBitsPerByte;
@@ -139,7 +138,8 @@ int FillResponseSpace(const KLinDatabyteTimestampEvent& event, KTraceControlLine
     if (dlc == kLinPlaceholderDlc || dlc < 1 || stamps[0] < 1 || stamps[1] < 1) {
         return 0;
     }
-    std::int64_t space = stamps[1] - kBitsPerByte * event.GetBitTimeNs() - stamps[0];
+    std::int64_t space = SaturatingSubtract(SaturatingSubtract(stamps[1], stamps[0]),
+                                            SaturatingMultiply(kBitsPerByte, event.GetBitTimeNs()));
     if (space < 1) {
         space = 0;
     }
@@ -183,7 +183,7 @@ constexpr std::array kDatabyteTimestampColumns{
     KColumnRow<KLinDatabyteTimestampEvent>{kHeaderTolerance, FillHeaderTolerance},
     KColumnRow<KLinDatabyteTimestampEvent>{kHeaderBytes,
                                            [](const KLinDatabyteTimestampEvent& event, KTraceControlLineItem& item) {
-                                               const std::array bytes{kSyncByte, event.GetIdWithParity()};
+                                               const std::array bytes{NLinTrace::kSyncByte, event.GetIdWithParity()};
                                                return NLinCell::Bytes(item.mCell, bytes);
                                            }},
     KColumnRow<KLinDatabyteTimestampEvent>{kHeaderInterbyteSpace, FillHeaderInterbyteSpace},
@@ -221,9 +221,8 @@ int KLinEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) 
 }
 
 void KLinEvent::GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const {
-    constexpr std::int32_t kPlainColor = 82;
     attributes.mFlags |= KTraceControlLineDisplayAttributes::kHasColorIndex;
-    attributes.mColorIndex = kPlainColor;
+    attributes.mColorIndex = NLinTrace::kPlainColor;
 }
 
 void KLinEvent::SublineGetDisplayAttributes(const KTraceControlSublineInformation& /*info*/,

@@ -209,36 +209,20 @@ std::optional<KSublineField> GetTraceSubLineItemForReconfigurationMessage(const 
     }
 }
 
-std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationMasterRequest(const KContext& context,
-                                                                                     int index) {
-    const KFrameBytes& d = context.mBytes;
-    switch (d[2]) {
-        case kAssignNAD:
-            return FieldOfRows(context, kAssignNADRows, index);
-        case kAssignFrameId:
-            return FieldOfRows(context, kAssignFrameIdRows, index);
-        case kReadByIdentifier:
-            return FieldOfRows(context, kReadByIdentifierRows, index);
-        case kConditionalChangeNAD:
-            return FieldOfRows(context, kConditionalChangeNADRows, index);
-        case kDataDump:
-            return DataDumpByte(context, index);
-        case kAssignFrameIdRange: {
-            constexpr int kFirstPID = 4;
-            if (index < kFirstPID) {
-                return FieldOfRows(context, kAssignFrameIdRangeRows, index);
-            }
-            if (index >= kLinMaxDataBytes) {
-                return std::nullopt;
-            }
-            const int position = d[3] + index - kFirstPID;
-            return MakeField(fmt::format("PID ({})", position),
-                             KLinDatabyteTimestampEvent::PositionIndexToString(context.mpBus, d[0], position),
-                             d[static_cast<std::size_t>(index)]);
-        }
-        default:
-            return std::nullopt;
+/// The positions of an assign-frame-id-range request, each with the frame that it gives a protected id.
+std::optional<KSublineField> GetTraceSubLineItemForAssignFrameIdRangeRequest(const KContext& context, int index) {
+    constexpr int kFirstPID = 4;
+    if (index < kFirstPID) {
+        return FieldOfRows(context, kAssignFrameIdRangeRows, index);
     }
+    if (index >= kLinMaxDataBytes) {
+        return std::nullopt;
+    }
+    const KFrameBytes& d = context.mBytes;
+    const int position = d[3] + index - kFirstPID;
+    return MakeField(fmt::format("PID ({})", position),
+                     KLinDatabyteTimestampEvent::PositionIndexToString(context.mpBus, d[0], position),
+                     d[static_cast<std::size_t>(index)]);
 }
 
 std::optional<KSublineField> GetTraceSubLineItemForGeneralReadByIdentifierSlaveResponse(const KContext& context,
@@ -282,20 +266,48 @@ std::optional<KSublineField> GetTraceSubLineItemForReadByIdentifierSlaveResponse
     return FieldOfRows(context, kProductIdentificationRows, index);
 }
 
+/// The sub-lines from 3 on of one service: its fields, or a decoder where they are not fixed.
+struct KServiceRow {
+    std::uint8_t mService;
+    KRows mRows;
+    std::optional<KSublineField> (*mpDecode)(const KContext& context, int index) = nullptr;
+};
+
+constexpr std::array kMasterRequestServices{
+    KServiceRow{kAssignNAD, kAssignNADRows},
+    KServiceRow{kAssignFrameId, kAssignFrameIdRows},
+    KServiceRow{kReadByIdentifier, kReadByIdentifierRows},
+    KServiceRow{kConditionalChangeNAD, kConditionalChangeNADRows},
+    KServiceRow{kDataDump, {}, DataDumpByte},
+    KServiceRow{kAssignFrameIdRange, {}, GetTraceSubLineItemForAssignFrameIdRangeRequest},
+};
+
+constexpr std::array kSlaveResponseServices{
+    KServiceRow{kNegativeResponse, kNegativeResponseRows},
+    KServiceRow{kReadByIdentifierResponse, {}, GetTraceSubLineItemForReadByIdentifierSlaveResponse},
+    KServiceRow{kDataDumpResponse, {}, DataDumpByte},
+    KServiceRow{kResponseF5, kProductIdentificationRows},
+};
+
+/// Services without a row, such as a save-configuration request, have nothing beyond sub-line 2.
+std::optional<KSublineField> FieldOfService(const KContext& context, std::span<const KServiceRow> services, int index) {
+    for (const KServiceRow& service : services) {
+        if (service.mService == context.mBytes[2]) {
+            return service.mpDecode != nullptr ? service.mpDecode(context, index)
+                                               : FieldOfRows(context, service.mRows, index);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationMasterRequest(const KContext& context,
+                                                                                     int index) {
+    return FieldOfService(context, kMasterRequestServices, index);
+}
+
 std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationSlaveResponse(const KContext& context,
                                                                                      int index) {
-    switch (context.mBytes[2]) {
-        case kNegativeResponse:
-            return FieldOfRows(context, kNegativeResponseRows, index);
-        case kReadByIdentifierResponse:
-            return GetTraceSubLineItemForReadByIdentifierSlaveResponse(context, index);
-        case kDataDumpResponse:
-            return DataDumpByte(context, index);
-        case kResponseF5:
-            return FieldOfRows(context, kProductIdentificationRows, index);
-        default:
-            return std::nullopt;
-    }
+    return FieldOfService(context, kSlaveResponseServices, index);
 }
 
 std::optional<KSublineField> GetTraceSubLineItemForDiagnosticMessage(const KContext& context, int index) {

@@ -5,30 +5,18 @@
 #include <string_view>
 
 #include "lin/event/LinMessage.h"
+#include "lin/record/DiagnosticIds.h"
 
 // What the decoders of master requests and slave responses share.
 namespace NDiagnosticServices {
 
-// Service identifiers of master requests; a positive response answers SID + 0x40.
-inline constexpr std::uint8_t kAssignNAD = 0xB0;
-inline constexpr std::uint8_t kAssignFrameId = 0xB1;
-inline constexpr std::uint8_t kReadByIdentifier = 0xB2;
-inline constexpr std::uint8_t kConditionalChangeNAD = 0xB3;
-inline constexpr std::uint8_t kDataDump = 0xB4;
-inline constexpr std::uint8_t kAssignNADViaSNPD = 0xB5;
-inline constexpr std::uint8_t kSaveConfiguration = 0xB6;
-inline constexpr std::uint8_t kAssignFrameIdRange = 0xB7;
-inline constexpr std::uint8_t kRequestBase = kAssignNAD;
-inline constexpr std::uint8_t kResponseBase = 0xF0;
 inline constexpr std::uint8_t kLastResponse = 0xF7;
 inline constexpr std::uint8_t kReadByIdentifierResponse = 0xF2;
 inline constexpr std::uint8_t kDataDumpResponse = 0xF4;
 /// Answers assign-NAD-via-SNPD, and a targeted reset on SAE J2602.
 inline constexpr std::uint8_t kResponseF5 = 0xF5;
-inline constexpr std::uint8_t kNegativeResponse = 0x7F;
 inline constexpr std::uint8_t kResponsePending = 0x78;
 
-inline constexpr std::uint8_t kBroadcastNAD = 0x7F;
 inline constexpr std::uint8_t kLastNAD = 0x7F;
 /// In D[7] of an assign-frame-id request it takes the frame away.
 inline constexpr std::uint8_t kUnassignPID = 0x40;

@@ -8,6 +8,7 @@
 #include "lin/event/LinBusEvents.h"
 #include "lin/event/LinFrameErrors.h"
 #include "lin/trace/CellWriter.h"
+#include "lin/trace/TraceTexts.h"
 
 using NLinCell::KColumnRow;
 using enum KTraceControlColumn;
@@ -17,8 +18,8 @@ using KPublisherType = KLinDatabyteTimestampEvent::KPublisherType;
 
 namespace {
 
-constexpr std::uint8_t kMaxShownFSMId = 63;
-constexpr std::uint8_t kSyncByte = 0x55;
+using NLinTrace::kMaxShownFSMId;
+using NLinTrace::kSyncByte;
 /// An invalid character in the identifier byte: the byte that came is the offending one.
 constexpr KLinStateReason kIdentifierParityError{KKind::kIllegalCharacter, KPosition::kIdentifier};
 

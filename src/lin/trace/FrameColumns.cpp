@@ -12,6 +12,7 @@
 #include "lin/event/LinFrameErrors.h"
 #include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
+#include "lin/trace/DiagnosticServices.h"
 #include "lin/trace/TraceTexts.h"
 
 using NLinCell::KColumnRow;
@@ -21,7 +22,7 @@ using KMessageType = KLinMessage::KMessageType;
 
 namespace {
 
-constexpr std::uint8_t kMaxShownFSMId = 63;
+using NLinTrace::kMaxShownFSMId;
 constexpr std::uint32_t kNoDlc = 0xFFFFFFFF;
 constexpr std::uint32_t kNoChecksum = 256;
 constexpr std::uint8_t kUserDefinedId = 0x3E;
@@ -131,9 +132,8 @@ int FillFrameSender(const KLinMessage& frame, KTraceControlLineItem& item) {
         sender = frame.GetPublisherAsString(frame.GetDataByte(0) & kLinMaxFrameId, type, KLinEvent::kNoNAD, false);
     } else if (frame.GetId() == kLinSlaveResponseId && frame.GetDlc() > 3) {
         // The answers to an assignment of a NAD come from the slave's initial NAD.
-        const std::uint8_t service = frame.GetDataByte(2);
-        const bool useInitialNad = service == 0xF0 || (service == 0x7F && frame.GetDataByte(3) == 0xB0);
-        sender = frame.GetPublisherAsString(kLinSlaveResponseId, type, frame.GetDataByte(0), useInitialNad);
+        sender = frame.GetPublisherAsString(kLinSlaveResponseId, type, frame.GetDataByte(0),
+                                            frame.ReconfFrameHasInitialNAD());
     } else {
         sender = frame.GetPublisherAsString(frame.GetId(), type, KLinEvent::kNoNAD, false);
     }
@@ -267,14 +267,12 @@ std::string InParentheses(std::string_view word) {
 
 /// What the slave says to a targeted reset.
 std::string_view J2602ResetResponse(const KLinMessage& frame) {
-    constexpr std::uint8_t kPositive = 0xF5;
-    constexpr std::uint8_t kNegative = 0x7F;
-    constexpr std::uint8_t kPending = 0x78;
+    using namespace NDiagnosticServices;
     switch (frame.GetDataByte(2)) {
-        case kPositive:
+        case kResponseF5:
             return "Positive Response";
-        case kNegative:
-            return frame.GetDataByte(4) == kPending ? "Response pending" : "Negative Response";
+        case kNegativeResponse:
+            return frame.GetDataByte(4) == kResponsePending ? "Response pending" : "Negative Response";
         default:
             return {};
     }

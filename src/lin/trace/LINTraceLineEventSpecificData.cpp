@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/base/Check.h"
+#include "host/base/Saturate.h"
 #include "lin/base/Channel.h"
 #include "lin/base/Initialization.h"
 #include "lin/trace/LINTraceExtender.h"
@@ -11,7 +12,7 @@ namespace {
 
 /// From `time` to the next event, if both are known and in that order.
 std::int64_t GapToNext(std::int64_t time, std::int64_t next) {
-    return next > 0 && time > 0 && time < next ? next - time : 0;
+    return next > 0 && time > 0 && time < next ? SaturatingSubtract(next, time) : 0;
 }
 
 }  // namespace

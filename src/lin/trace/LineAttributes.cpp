@@ -27,7 +27,7 @@ constexpr std::int32_t kConfigurationColor = 21;
 constexpr std::int32_t kDiagnosticColor = 17;
 constexpr std::int32_t kEventTriggeredColor = 19;
 constexpr std::int32_t kMeasuredColor = 51;
-constexpr std::int32_t kPlainColor = 82;
+using NLinTrace::kPlainColor;
 constexpr std::int32_t kErrorColor = 47;
 constexpr std::int32_t kStateColor = 49;
 

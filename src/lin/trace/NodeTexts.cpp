@@ -1,9 +1,9 @@
 #include "host/database/Bus.h"
 #include "lin/event/LinFrameEvent.h"
+#include "lin/trace/DiagnosticServices.h"
 
 namespace {
 
-constexpr std::uint8_t kBroadcastNAD = 0x7F;
 constexpr char kUnknownNode[] = "Unknown node";
 
 std::string NameOrUnknown(const TarnLib::ILINSlaveNode* pNode) {
@@ -32,7 +32,7 @@ std::string FindConfigurableFrame(const TarnLib::ILINBus* pBus, std::uint8_t nad
 }  // namespace
 
 std::string KLinDatabyteTimestampEvent::NADToString(const TarnLib::ILINBus* pBus, std::uint8_t nad, bool isBroadcast) {
-    if (nad == kBroadcastNAD) {
+    if (nad == NDiagnosticServices::kBroadcastNAD) {
         return isBroadcast ? "Broadcast" : "Wildcard";
     }
     return pBus != nullptr ? NameOrUnknown(FindNode(pBus, nad)) : std::string();

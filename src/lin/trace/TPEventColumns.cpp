@@ -43,9 +43,8 @@ int KLinTPEventBase::GetItem(KTraceControlColumn column, KTraceControlLineItem& 
 }
 
 void KLinTPEventBase::GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const {
-    constexpr std::int32_t kPlainColor = 82;
     attributes.mFlags |= KTraceControlLineDisplayAttributes::kHasColorIndex;
-    attributes.mColorIndex = kPlainColor;
+    attributes.mColorIndex = NLinTrace::kPlainColor;
 }
 
 void KLinTPEvent::GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/base/Saturate.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 #include "lin/base/Initialization.h"
 #include "lin/event/LinFrameEvent.h"
 #include "lin/trace/CellWriter.h"
@@ -33,9 +34,9 @@ int FillMilliseconds(KTraceCell& cell, std::int64_t time) {
     return 1;
 }
 
-/// To the nearest whole bit per second.
+/// To the nearest whole bit per second, from 0 up to the largest that the text holds.
 std::uint32_t RoundBaudrate(double baudrate) {
-    return static_cast<std::uint32_t>(std::lround(std::max(baudrate, 0.0)));
+    return SaturatingCast<std::uint32_t>(baudrate + 0.5);
 }
 
 int FillGap(KTraceCell& cell, std::int64_t gap) {
@@ -45,7 +46,9 @@ int FillGap(KTraceCell& cell, std::int64_t gap) {
 }  // namespace
 
 double NLinTrace::RoundToHundredths(double value) {
-    return std::trunc(value * 100 + (value < 0 ? -0.5 : 0.5)) / 100;
+    const double rounded = std::trunc(value * 100 + (value < 0 ? -0.5 : 0.5)) / 100;
+    // Less than half a hundredth below 0 truncates to -0, which would print as "-0.00".
+    return rounded == 0 ? 0.0 : rounded;
 }
 
 std::string KLinBusEvent::PrintBaudrate(double baudrate) {
@@ -56,8 +59,9 @@ std::string KLinBusEvent::PrintBaudrate(double baudrate) {
 std::string KLinBusEvent::PrintBaudrateWithDeviation(double baudrate, double deviation) {
     TQAssertInitializedLinDll();
     const std::uint32_t rounded = RoundBaudrate(baudrate);
+    // A deviation of -0 is no deviation either, and is printed without its sign.
     return deviation != 0.0 ? fmt::format("{:5} bits/s ({:+5.2f}%)", rounded, deviation)
-                            : fmt::format("{:5} bits/s ({:5.2f}%)", rounded, deviation);
+                            : fmt::format("{:5} bits/s ({:5.2f}%)", rounded, 0.0);
 }
 
 std::string KLinBusEvent::PrintMilliseconds(std::int64_t time) {
@@ -83,7 +87,8 @@ std::string KLinBusEvent::PrintMicrosecondsAndBits(std::int64_t time) const {
 
 std::string KLinBusEvent::PrintPercentage(double value) {
     TQAssertInitializedLinDll();
-    return fmt::format("{:.2f} %", value < 0 ? 0.0 : value);
+    // -0 counts as negative, so that it can't print as "-0.00".
+    return fmt::format("{:.2f} %", value <= 0 ? 0.0 : value);
 }
 
 int KLinBusEvent::GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t startOfFrame) const {
@@ -96,9 +101,10 @@ int KLinBusEvent::GetStartOfFrameAsStr(KTraceControlLineItem& item, std::int64_t
         if (pData == nullptr || pData->GetPreviousSofNS() == 0) {
             return 0;
         }
-        start -= pData->GetPreviousSofNS();
+        start = SaturatingSubtract(start, pData->GetPreviousSofNS());
     }
     item.mCell.SetDouble(static_cast<double>(start) / kNanosecondsPerSecond);
+    item.mCell.SetTimeFormat(KTraceControlGlobalOptions::GetInstance().GetTimeFormat());
     item.mCell.AddFormatFlags(NTraceFormat::kTimeFormat);
     return 1;
 }
@@ -110,7 +116,9 @@ int KLinBusEvent::GetBusIdleAsStr(KTraceControlLineItem& item, std::int64_t star
         return 0;
     }
     const std::int64_t previousEnd = pData->GetPreviousEofNSChan();
-    return previousEnd > 0 && previousEnd <= start ? FillMilliseconds(item.mCell, start - previousEnd) : 0;
+    return previousEnd > 0 && previousEnd <= start
+               ? FillMilliseconds(item.mCell, SaturatingSubtract(start, previousEnd))
+               : 0;
 }
 
 bool KLinDatabyteTimestampEvent::GetFrameDurationAsString(std::string& text, std::int64_t& duration) const {
@@ -126,11 +134,10 @@ bool KLinDatabyteTimestampEvent::GetFrameDurationAsString(std::string& text, std
 bool KLinDatabyteTimestampEvent::GetResponseDurationAsString(std::string& text, std::int64_t endOfFrame,
                                                              std::int64_t& duration) const {
     const std::int64_t start = GetPIDByteTimestamp();
-    // Both times are positive before they are subtracted, so that wild ones can't overflow.
-    if (endOfFrame < 1 || start < 1 || endOfFrame - start < 1) {
+    duration = SaturatingSubtract(endOfFrame, start);
+    if (endOfFrame < 1 || start < 1 || duration < 1) {
         return false;
     }
-    duration = endOfFrame - start;
     text = PrintMillisecondsAndBits(duration);
     return true;
 }
@@ -139,13 +146,14 @@ bool KLinDatabyteTimestampEvent::GetResponseToleranceAsString(std::string& text,
                                                               double& tolerance) const {
     const std::int64_t start = GetPIDByteTimestamp();
     const std::int64_t bitTime = GetBitTimeNs();
+    const std::int64_t duration = SaturatingSubtract(endOfFrame, start);
     // Without a bit time or a known length there is nothing to compare the response with.
-    if (endOfFrame <= 0 || start <= 0 || endOfFrame - start <= 0 || bitTime <= 0 || GetDlc() < 0) {
+    if (endOfFrame <= 0 || start <= 0 || duration <= 0 || bitTime <= 0 || GetDlc() < 0) {
         return false;
     }
     const auto nominal =
         static_cast<double>(bitTime) * static_cast<double>(ValidByteCount(GetDlc()) + 1) * kBitsPerByte;
-    const double excess = static_cast<double>(endOfFrame - start) / nominal * 100 - 100;
+    const double excess = static_cast<double>(duration) / nominal * 100 - 100;
     tolerance = excess > 0 ? excess : 0;
     text = PrintPercentage(tolerance);
     return true;
@@ -159,8 +167,9 @@ bool KLinDatabyteTimestampEvent::GetResponseInterbytesAsString(std::string& text
     }
     const auto& stamps = GetByteTimestamps();
     const auto spaceInBits = [bitTime](std::int64_t end, std::int64_t previousEnd) {
-        return static_cast<double>(std::max<std::int64_t>(end - previousEnd - kBitsPerByte * bitTime, 0)) /
-               static_cast<double>(bitTime);
+        const std::int64_t space =
+            SaturatingSubtract(SaturatingSubtract(end, previousEnd), SaturatingMultiply(kBitsPerByte, bitTime));
+        return static_cast<double>(std::max<std::int64_t>(space, 0)) / static_cast<double>(bitTime);
     };
     std::string spaces;
     for (int index = 2; index <= dlc; ++index) {
@@ -197,7 +206,7 @@ int KLinDatabyteTimestampEvent::GetSlotDelayAsStr(KTraceControlLineItem& item) c
     }
     const std::int64_t next = pData->GetNextSofNSChan();
     if (next >= 1 && next > start) {
-        return FillGap(item.mCell, next - start);
+        return FillGap(item.mCell, SaturatingSubtract(next, start));
     }
     // A line updated in place shows the delay after the event before, until its own successor comes.
     if (next == 0 && pData->IsFixedBufferUsed() && pData->IsReferencedFromTraceExtender() &&
@@ -215,7 +224,7 @@ int KLinDatabyteTimestampEvent::GetInterframeSpaceAsStr(KTraceControlLineItem& i
     }
     const std::int64_t next = pData->GetNextSofNSChan();
     if (next >= 1 && next >= endOfFrame) {
-        return FillGap(item.mCell, SaturatingSubtract(next - endOfFrame, offset));
+        return FillGap(item.mCell, SaturatingSubtract(SaturatingSubtract(next, endOfFrame), offset));
     }
     if (next == 0 && pData->IsFixedBufferUsed() && pData->IsReferencedFromTraceExtender() &&
         pData->GetPreviousInterframe() >= 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,13 @@
 #include "lin/event/LinMessage.h"
 
 namespace NLinTrace {
+
+/// The byte of the sync field, which every header begins with.
+inline constexpr std::uint8_t kSyncByte = 0x55;
+/// The highest state machine that the trace names; a higher id stands for none.
+inline constexpr std::uint8_t kMaxShownFSMId = 63;
+/// The trace's colour of a LIN line that has no colour of its own.
+inline constexpr std::int32_t kPlainColor = 82;
 
 /// To two decimals, halves away from 0.
 double RoundToHundredths(double value);

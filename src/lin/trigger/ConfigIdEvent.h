@@ -24,10 +24,7 @@ public:
     KConfigIdEvent(KPersistentConstructor tag, int version);
 
     KEventType GetEventType() const { return mEventType; }
-    std::uint32_t GetIdentifier() const { return mId; }
-    std::uint32_t GetUpperIdentifier() const { return mUpperId; }
     std::uint32_t GetDirFlags() const { return mDirFlags; }
-    std::uint32_t GetConfigType() const { return mConfigType; }
     std::uint32_t GetIdType() const { return mConfigType & kIdTypeMask; }
     bool HasDirection() const { return (mConfigType & KHasDirFlag) != 0; }
 

@@ -45,6 +45,24 @@ TEST(BasedFileName, MovesWithTheConfiguration) {
     }
 }
 
+TEST(BasedFileName, StoresWhetherItIsActive) {
+    KBasedFileName::SetBaseFolder(KPath("/projects"));
+    std::istringstream stored("\"a.ncf\" 0\n\"b.ncf\"\n\"c.ncf\" 0\n\"d.ncf\" 1\n");
+    std::ostringstream restored;
+    KBasedFileName name;
+    for (const auto& [pName, isActive] : {std::pair{"/projects/a.ncf", false},
+                                          {"/projects/b.ncf", true},
+                                          {"/projects/c.ncf", false},
+                                          {"/projects/d.ncf", true}}) {
+        EXPECT_TRUE(name.ReadFromCfgStream(stored));
+        EXPECT_EQ(name.GetAbsoluteName(), pName);
+        EXPECT_EQ(name.IsActive(), isActive) << pName;
+        name.WriteToCfgStream(restored);
+        restored << '\n';
+    }
+    EXPECT_EQ(restored.str(), "\"a.ncf\" 0\n\"b.ncf\"\n\"c.ncf\" 0\n\"d.ncf\"\n");
+}
+
 TEST(BasedFileName, KeepsItsNameWhenTheStoredFormIsDamaged) {
     for (const char* pText : {"", "bare", "\"cut", "\"a\rb.ldf\""}) {
         KBasedFileName name(KPath("/a"));

@@ -215,10 +215,35 @@ TEST(Ldf, WhatIsUnknownOrDoubtfulGivesAWarningAndTheRestLoads) {
     EXPECT_EQ(pBus->FindFrame(1)->GetMappedSignals().At(0)->GetSignal().Interpret(1).mText, "on");
 }
 
+// Files in use map signals that their Signals section never declares.
+TEST(Ldf, AFrameLoadsWithoutTheSignalsThatTheFileNeverDeclares) {
+    const auto [pBus, warnings] = Parse(kLdfHead + R"(Frames {
+        Lights: 0x10, M, 2 { One, 0; InternalLightsRequest, 1;
+                             Byte, 8; }
+        Doors: 0x11, A, 1 { Lock,
+                            4; }
+    }
+    Diagnostic_frames { MasterReq: 0x3C { Lost, 0; } })");
+    EXPECT_THAT(warnings,
+                ElementsAre("net:7: unknown signal 'InternalLightsRequest' is skipped",
+                            "net:9: unknown signal 'Lock' is skipped", "net:12: unknown signal 'Lost' is skipped"));
+    const ILINFrame& lights = *pBus->FindFrame(0x10);
+    std::vector<std::pair<std::string, unsigned>> placed;
+    for (const IMappedSignal* pSignal : lights.GetMappedSignals()) {
+        placed.emplace_back(pSignal->GetName(), pSignal->GetBitOffset());
+    }
+    EXPECT_THAT(placed, ElementsAre(std::pair("One", 0U), std::pair("Byte", 8U)));
+    EXPECT_EQ(Names(lights.GetSubscribers()), "M A B");
+    EXPECT_TRUE(pBus->FindFrame(0x11)->GetMappedSignals().empty());
+    EXPECT_EQ(Names(pBus->FindFrame(0x11)->GetPublishers()), "A");
+    EXPECT_TRUE(pBus->FindFrame(kLinMasterRequestId)->GetMappedSignals().empty());
+}
+
 TEST(Ldf, ABrokenFileNamesTheLineAndTheFault) {
     const std::pair<std::string, std::string_view> cases[] = {
         {"Frames {\nF: 1, C, 1 { } }", "net:7: unknown node 'C'"},
-        {"Frames { F: 1, A, 1 {\r\n\r\nTwo, 0; } }", "net:8: unknown signal 'Two'"},
+        {"Frames { F: 1, A, 1 {\r\n\r\nTwo; } }", "net:8: expected ',' after 'Two'"},
+        {"Frames { F: 1, A, 1 { Two, -1; } }", "net:6: a signal offset must be a whole number from 0 to 65535, not -1"},
         {"Frames { F: 1, M, 1 { Byte, 1; } }", "net:6: signal 'Byte' reaches bit 8, but frame 'F' ends at bit 7"},
         {"Frames { F: 1, M, 9 { } }", "net:6: a frame length must be a whole number from 1 to 8, not 9"},
         {"Frames { F: -1, M, 1 { } }", "net:6: a frame identifier must be a whole number from 0 to 254, not -1"},

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -17,6 +19,18 @@ using testing::ElementsAre;
 namespace {
 
 using KLog = std::vector<std::string>;
+
+/// Whether `condition` came true before `timeout` ran out.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 class KLoggedEvent : public KGeneralEvent {
 public:
@@ -140,13 +154,16 @@ TEST_F(Measurement, TheJudgesAreChangedOnlyOnceNoThreadIsJudging) {
     });
     entered.get_future().wait();
 
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
     std::atomic<bool> isSynchronized = false;
     std::thread change([&] {
-        KMSThreadMgr::Instance().SynchronizeBGThreads();
+        threads.SynchronizeBGThreads();
         isSynchronized = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(isSynchronized);
+    // Only once the other thread is inside the call does its not having returned say anything.
+    EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, std::chrono::seconds(10)));
+    EXPECT_FALSE(WaitFor([&] { return isSynchronized.load(); }, std::chrono::milliseconds(50)));
     release.set_value();
     judge.join();
     change.join();

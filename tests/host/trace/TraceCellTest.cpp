@@ -2,6 +2,7 @@
 
 #include "host/base/GlobalParameters.h"
 #include "host/trace/TraceCell.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 
 namespace {
 
@@ -52,6 +53,37 @@ TEST(TraceCell, ShowsItsValueInTheFormatItAsksFor) {
     bytes.SetDisplayText("shown");
     EXPECT_TRUE(bytes.HasFormatFlag(NTraceFormat::kDisplayText));
     EXPECT_EQ(bytes.ToString(), "shown");
+}
+
+TEST(TraceCell, ATimeIsShownToTheNanosecondInItsFormat) {
+    struct KCase {
+        KTraceTimeFormat mFormat;
+        std::int64_t mNanoseconds;
+        std::string_view mText;
+    };
+    constexpr std::array kCases{
+        KCase{KTraceTimeFormat::kSeconds, 203'829'124, "0.203829124"},
+        KCase{KTraceTimeFormat::kSeconds, -1'500'000'007, "-1.500000007"},
+        KCase{KTraceTimeFormat::kMilliseconds, 203'829'124, "203.829124"},
+        KCase{KTraceTimeFormat::kMilliseconds, -1'500'000'007, "-1500.000007"},
+        KCase{KTraceTimeFormat::kMilliseconds, 7, "0.000007"},
+    };
+    for (const KCase& test : kCases) {
+        KTraceCell nanoseconds;
+        nanoseconds.SetInt64(test.mNanoseconds);
+        nanoseconds.SetTimeFormat(test.mFormat);
+        // A format without the flag is not used.
+        EXPECT_EQ(nanoseconds.ToString(), std::to_string(test.mNanoseconds));
+        nanoseconds.AddFormatFlags(NTraceFormat::kTimeFormat);
+        EXPECT_EQ(nanoseconds.ToString(), test.mText);
+
+        KTraceCell seconds;
+        seconds.SetDouble(static_cast<double>(test.mNanoseconds) / 1e9);
+        seconds.SetTimeFormat(test.mFormat);
+        seconds.AddFormatFlags(NTraceFormat::kTimeFormat);
+        EXPECT_EQ(seconds.ToString(), test.mText);
+    }
+    EXPECT_EQ(KTraceControlGlobalOptions::GetInstance().GetTimeFormat(), KTraceTimeFormat::kSeconds);
 }
 
 }  // namespace

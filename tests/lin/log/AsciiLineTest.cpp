@@ -177,6 +177,33 @@ TEST_F(AsciiLine, CountsBeyondTheRecordAreBounded) {
                                    HasSubstr("0.000000008   sim"), EndsWith("CSM = enhanced")));
 }
 
+TEST_F(AsciiLine, WildTimesGiveTimingsInBitsThatSaturate) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    // The line keeps the low byte of each count.
+    const struct {
+        const char* mpWhat;
+        std::int64_t KILinMessage::* mpField;
+        std::int64_t mTime;
+        const char* mpTiming;
+    } kCases[] = {
+        {"a sane start", &KILinMessage::mStartOfFrame, 1'000'000'000, "header time =  35, full time =  38"},
+        {"a start before time began", &KILinMessage::mStartOfFrame, kMin, "header time = 112, full time =   0"},
+        {"a start at the end of time", &KILinMessage::mStartOfFrame, kMax, "header time =   0, full time = 252"},
+        {"a header that ends before time began", &KILinMessage::mEarlyStopbitOffset, kMin,
+         "header time =   0, full time = 252"},
+        {"a header that ends at the end of time", &KILinMessage::mEarlyStopbitOffset, kMax,
+         "header time =  82, full time =   4"},
+        {"a response that ends at the end of time", &KILinMessage::mEarlyStopbitOffsetResponse, kMax,
+         "header time =  35, full time =   4"},
+    };
+    for (const auto& [pWhat, pField, time, pTiming] : kCases) {
+        auto frame = Timed(MakeFrame(0x2B, {0x4A, 0x05, 0xF3}));
+        frame.*pField = time;
+        EXPECT_THAT(Line(frame), HasSubstr(pTiming)) << pWhat;
+    }
+}
+
 TEST_F(AsciiLine, ANameStandsForTheIdentifierUnlessTheLineHasNoRoomForIt) {
     const std::string longName(500, 'N');
     const std::string hugeName(2000, 'N');

@@ -4,10 +4,15 @@
 
 #include "host/base/LINCallbacks.h"
 #include "host/base/WindowsCallbacks.h"
+#include "host/measurement/Measurement.h"
+#include "host/setup/Networks.h"
 #include "lin/base/Initialization.h"
 #include "lin/channel/LinBaudrateManager.h"
+#include "lin/channel/LinChecksumModelManager.h"
+#include "lin/channel/LinMasterManager.h"
 #include "lin/module/Entry.h"
 #include "support/Files.h"
+#include "support/NetworkFixture.h"
 
 namespace {
 
@@ -22,6 +27,7 @@ TEST(Entry, IsFoundByTheLoaderAndAlwaysHandsOverTheSameCallbacks) {
     const KModuleEntry module{Find<bool(KAttachReason)>(pLibrary, "DllMain"), Find<void()>(pLibrary, "TQInitLinDll"),
                               Find<void()>(pLibrary, "TQInitLINCallbacks")};
     ASSERT_TRUE(module.mpMain && module.mpInitialize && module.mpInitializeCallbacks);
+    EXPECT_NE(Find<void()>(pLibrary, "TQPrepareLinMeasurement"), nullptr);
 
     KApplication application({});
     ASSERT_TRUE(application.Attach(module));
@@ -67,6 +73,36 @@ TEST(Entry, InitialisesOnce) {
     TQInitLinDll();
     EXPECT_EQ(systems.size(), 1U);
     EXPECT_EQ(&GetLinBaudrateManager(), pManager);
+}
+
+using MeasurementPreparation = KNetworkFixture;
+
+TEST_F(MeasurementPreparation, RunsEachChannelAtItsDatabaseRateAndForgetsWhatTheLastMeasurementTaught) {
+    LoadExample("seat.ldf", 2);
+    LoadExample("door.ldf", 64);
+    TQPrepareLinMeasurement();
+    KLinBaudrateManager& rates = GetLinBaudrateManager();
+    EXPECT_EQ(rates.GetBaudrate(2), 10417U);
+    EXPECT_EQ(rates.GetBaudrate(64), 19200U);
+    EXPECT_EQ(rates.GetBaudrate(1), 0U);
+
+    rates.SetBaudrate(1, 9600);
+    KLinChecksumModelManager::GetInstance().SetChecksumModel(2, 9, KLinChecksumModel::kClassic);
+    CloseConfiguration();
+    TQPrepareLinMeasurement();
+    EXPECT_EQ(rates.GetBaudrate(1), 0U);
+    EXPECT_EQ(rates.GetBaudrate(2), 0U);
+    EXPECT_EQ(KLinChecksumModelManager::GetInstance().GetChecksumModel(2, 9), KLinChecksumModel::kUnknown);
+    EXPECT_THAT(mOutput.Lines(), testing::IsEmpty());
+}
+
+TEST_F(MeasurementPreparation, LetsTheMasterManagerSeeTheFirstMeasurement) {
+    LoadExample("door.ldf");
+    TQPrepareLinMeasurement();
+    KNodeChain chain;
+    KMeasurement measurement(KMeasurementMode::kOnline, chain);
+    measurement.Start();
+    EXPECT_NE(KLinMasterManager::GetInstance().GetCurrentMasterNode(1), nullptr);
 }
 
 }  // namespace

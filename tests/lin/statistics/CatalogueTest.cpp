@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "StatisticsFixture.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/statistics/StatisticFactory.h"
@@ -218,7 +220,9 @@ TEST_F(Statistics, WildTimesOverflowNothing) {
     for (const std::int64_t end : kTimes) {
         for (const std::int64_t start : kTimes) {
             const auto feed = [&](auto record) {
-                record.mStartOfFrame = start;
+                if constexpr (requires { record.mStartOfFrame; }) {
+                    record.mStartOfFrame = start;
+                }
                 record.mTimeStamp = end;
                 if constexpr (requires { record.mByteTimestamps; }) {
                     record.mByteTimestamps = {end, start};
@@ -232,11 +236,24 @@ TEST_F(Statistics, WildTimesOverflowNothing) {
             feed(With(&KILinReceiveError::mEndOfErrorTime, start, ReceiveError(kStatusA, 0x15)));
             feed(KILinLongDominantSignal());
             feed(With(&KILinLongDominantSignal::mDomSigType, KILinLongDominantSignal::KType::kFinished));
+            feed(KILinSendError(kStatusA));
+            feed(With(&KILinSyncError::mEndOfErrorTime, start));
+            feed(KILinSpikeEvent());
+            // The report closes the windows of the bus load and of the rates at its own time.
+            feed(KILinCyclicStatusReport());
         }
     }
     EXPECT_EQ(ByRow(kFramesTotalCount), "9: 0 9 0 0 0");
     EXPECT_LE(Statistic(kBusload).mMaximum, 100);
     EXPECT_LT(Forwarded(KEventType::kLinCyclicStatusReport), 100);
+    // No wild time makes a value negative or endless: each is unset, a missing average (-1), or a finite amount.
+    for (std::size_t index = 0; index < kLINStatisticCount; ++index) {
+        const auto& values = Statistic(KLINStatisticIndex{index});
+        for (const double value : {values.mCurrent, values.mMinimum, values.mMaximum, values.mAverage}) {
+            EXPECT_TRUE(std::isnan(value) || value == -1 || (value >= 0 && std::isfinite(value)))
+                << index << ": " << value;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/setup/Networks.h"
 #include "host/statistics/PerformanceSettings.h"
 #include "host/statistics/StatisticSystemVariables.h"
+#include "lin/module/fnLIN.h"
 #include "lin/statistics/LINStatisticObj.h"
 
 using enum KLINStatisticIndex;
@@ -113,6 +114,9 @@ TEST_F(StatisticsManager, ResetsOneChannelOrAllOnRequest) {
     EXPECT_THAT(totalsAfter(call(2)), ElementsAre(1, 0));
     EXPECT_THAT(totalsAfter(call(0)), ElementsAre(0, 0));
     EXPECT_THAT(totalsAfter([] { FireMeasurementEvent(&IMeasurementEvents::OnResetStatistics); }), ElementsAre(0, 0));
+    EXPECT_THAT(totalsAfter([] { fnLINResetStatistics(-1); }), ElementsAre(1, 1));
+    EXPECT_THAT(totalsAfter([] { fnLINResetStatistics(2); }), ElementsAre(1, 0));
+    EXPECT_THAT(totalsAfter([] { fnLINResetStatistics(0); }), ElementsAre(0, 0));
 }
 
 TEST_F(StatisticsManager, KeepsItsValuesAfterTheStopUntilTheConfigurationChanges) {

@@ -136,6 +136,25 @@ TEST_F(Columns, ASenderOfAnUnknownKindGetsNoSuffix) {
               "Mirror");
 }
 
+TEST_F(Columns, ASlaveResponseToAnAssignedNADComesFromTheInitialNAD) {
+    struct KCase {
+        std::initializer_list<std::uint8_t> mData;
+        std::string_view mSender;
+    };
+    // On door.ldf the Window has NAD 0x0A, initially 0x01.
+    const std::array kCases{
+        KCase{{0x01, 0x01, 0xF0, 0x00}, "Window (real)"},
+        KCase{{0x01, 0x03, 0x7F, 0xB0, 0x12}, "Window (real)"},
+        KCase{{0x0A, 0x06, 0xF2, 0x34, 0x12}, "Window (real)"},
+        KCase{{0x01, 0x03, 0x7F, 0xB2, 0x12}, "Unknown node (real)"},
+    };
+    for (const KCase& test : kCases) {
+        KILinMessage record = MakeFrame(kLinSlaveResponseId, test.mData, kDoor);
+        record.mSimulated = 0;
+        EXPECT_EQ(Cell(KLinMessage(record), kSender), test.mSender) << fmt::format("{:02X}", record.mData[2]);
+    }
+}
+
 TEST_F(Columns, NamesAndKindsOfSpecialFrames) {
     const KLinMessage goToSleep(MakeFrame(0x3C, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kDoor));
     EXPECT_EQ(Cell(goToSleep, kName), "MasterReq (\"Go-to-Sleep\")");
@@ -201,6 +220,54 @@ TEST_F(Columns, TheBaudRateShowsItsDeviationFromTheChannelsRate) {
     record.mMeasuredHeaderBaudrate = 0;
     EXPECT_EQ(Cell(KLinMessage(record), kBaudrate), "-");
     EXPECT_EQ(Cell(KLinMessage(record), kResponseBaudrate), "-");
+}
+
+TEST_F(Columns, ADeviationThatRoundsToZeroHasNoSign) {
+    struct KCase {
+        double mHeaderRate;
+        std::uint32_t mResponseRate;
+        std::string_view mHeaderText;
+        std::string_view mResponseText;
+    };
+    // The channel's nominal rate is 19200 bit/s; the response is measured against the header.
+    constexpr std::array kCases{
+        KCase{19199.99, 19200, "19200 bits/s ( 0.00%)", "19200 bits/s ( 0.00%)"},
+        KCase{19200.01, 19200, "19200 bits/s ( 0.00%)", "19200 bits/s ( 0.00%)"},
+        KCase{19200.5, 19200, "19201 bits/s ( 0.00%)", "19200 bits/s ( 0.00%)"},
+        KCase{19199, 19200, "19199 bits/s (-0.01%)", "19200 bits/s (+0.01%)"},
+        KCase{19100, 19200, "19100 bits/s (-0.52%)", "19200 bits/s (+0.52%)"},
+    };
+    auto& nominal = gLinBaudrateList();
+    const auto saved = nominal;
+    nominal.assign(kMaxLinChannels + 1, 0);
+    nominal[kDoor] = 19200;
+    for (const KCase& test : kCases) {
+        KILinMessage record = MakeFrame(0x10, {1}, kDoor);
+        record.mMeasuredHeaderBaudrate = test.mHeaderRate;
+        record.mResponseBaudrate = test.mResponseRate;
+        const KLinMessage frame(record);
+        EXPECT_EQ(Cell(frame, kBaudrate), test.mHeaderText) << test.mHeaderRate;
+        EXPECT_EQ(Cell(frame, kResponseBaudrate), test.mResponseText) << test.mHeaderRate;
+    }
+    nominal = saved;
+
+    // The helpers themselves, given a zero that carries a sign.
+    EXPECT_EQ(KLinBusEvent::PrintBaudrateWithDeviation(19200, -0.0), "19200 bits/s ( 0.00%)");
+    EXPECT_EQ(KLinBusEvent::PrintPercentage(-0.0), "0.00 %");
+    EXPECT_EQ(KLinBusEvent::PrintPercentage(-0.004), "0.00 %");
+}
+
+// A rate from a log may be anything; one beyond 32 bits must not wrap round to a small one.
+TEST_F(Columns, ABaudRateBeyondTheTextsRangeShowsItsLimit) {
+    const std::vector<std::pair<double, std::string_view>> cases{
+        {19199.5, "19200 bits/s"},           {-3, "    0 bits/s"},
+        {5e9, "4294967295 bits/s"},          {1e300, "4294967295 bits/s"},
+        {4294967295.4, "4294967295 bits/s"},
+    };
+    for (const auto& [rate, text] : cases) {
+        EXPECT_EQ(KLinBusEvent::PrintBaudrate(rate), text) << rate;
+    }
+    EXPECT_EQ(KLinBusEvent::PrintBaudrateWithDeviation(5e9, 12.5), "4294967295 bits/s (+12.50%)");
 }
 
 TEST_F(Columns, WithoutABitTimeOrALengthTheTimesNeedNoDivision) {

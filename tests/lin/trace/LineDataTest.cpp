@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "host/base/LINCallbacks.h"
+#include "host/trace/TraceControlGlobalOptions.h"
 #include "host/trace/TraceWindow.h"
 #include "lin/event/LinEvents.h"
 #include "lin/trace/LINTraceExtender.h"
@@ -57,6 +60,27 @@ TEST_F(LineData, AFrameLearnsTheStartOfTheNextEventOnItsChannel) {
     // Relative to the event before, the second starts 10 ms on; the first has none before it.
     window.SetTimeMode(KTraceTimeMode::kRelative);
     EXPECT_THAT(Column(window, kStartOfFrame), testing::ElementsAre("", "0.010000000"));
+}
+
+TEST_F(LineData, TheStartOfFrameIsATimeInTheFormatOfTheTraceOptions) {
+    KTraceWindow window(KTraceWindowMode::kScrolling, 100);
+    window.Add(KLinMessage(FrameAt(10 * kMillisecond)));
+    window.Add(KLinMessage(FrameAt(20 * kMillisecond + 7)));
+    const auto& second = window.GetLines().back();
+    const KTraceCell start = window.GetCell(second, kStartOfFrame);
+    EXPECT_TRUE(start.HasFormatFlag(NTraceFormat::kTimeFormat));
+    EXPECT_EQ(start.GetTimeFormat(), KTraceTimeFormat::kSeconds);
+    EXPECT_EQ(start.ToString(), "0.020000007");
+
+    // The cell takes the format that the options have when it is asked for, as the time column does.
+    auto& options = KTraceControlGlobalOptions::GetInstance();
+    options.SetTimeFormat(KTraceTimeFormat::kMilliseconds);
+    EXPECT_EQ(window.GetCell(second, kStartOfFrame).GetTimeFormat(), KTraceTimeFormat::kMilliseconds);
+    EXPECT_EQ(window.GetCell(second, kStartOfFrame).ToString(), "20.000007");
+    EXPECT_EQ(window.GetCell(second, kTime).ToString(), "23.000007");
+    window.SetTimeMode(KTraceTimeMode::kRelative);
+    EXPECT_EQ(window.GetCell(second, kStartOfFrame).ToString(), "10.000007");
+    options.SetTimeFormat(KTraceTimeFormat::kSeconds);
 }
 
 TEST_F(LineData, OnlySomeEventsCloseASlot) {
@@ -146,6 +170,98 @@ TEST_F(LineData, ALineThatScrollsOutWhileItWaitsIsLeftToTheExtender) {
     window.Add(KLinMessage(FrameAt(22 * kMillisecond, 2)));
     EXPECT_THAT(Column(window, kBusIdle), testing::ElementsAre("6.980 ms"));
     TQModules::GetLINCallbacks()->DestroyTraceExtender(nullptr);
+}
+
+TEST_F(LineData, WildTimesSaturateInsteadOfOverflowing) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    using enum KTraceTimeMode;
+    /// Two frames, 10 ms apart and of 19200 bit/s, as a log may give them.
+    using KMake = void (*)(KILinMessage& first, KILinMessage& second);
+    const struct {
+        const char* mpWhat;
+        KMake mpMake;
+        KTraceTimeMode mMode;
+        KTraceControlColumn mColumn;
+        const char* mpShown;  ///< By the second line.
+    } kCases[] = {
+        {"a first data byte that ends before the header",
+         [](KILinMessage& /*first*/, KILinMessage& second) {
+             second.mByteTimestamps[0] = kMax;
+             second.mByteTimestamps[1] = 1;
+         },
+         kAbsolute, kResponseSpace, "0.000 us (0.0 bits)"},
+        {"a first data byte that ends long after the header",
+         [](KILinMessage& /*first*/, KILinMessage& second) {
+             second.mByteTimestamps[0] = 1;
+             second.mByteTimestamps[1] = kMax;
+         },
+         kAbsolute, kResponseSpace, "9223372036854254.000 us (177089876482811.2 bits)"},
+        {"a start long after the one before",
+         [](KILinMessage& first, KILinMessage& second) {
+             first.mStartOfFrame = kMin;
+             second.mStartOfFrame = kMax;
+         },
+         kRelative, kStartOfFrame, "9223372036.854776382"},
+        {"a start long before the one before",
+         [](KILinMessage& first, KILinMessage& second) {
+             first.mStartOfFrame = kMax;
+             second.mStartOfFrame = kMin;
+         },
+         kRelative, kStartOfFrame, "-9223372036.854776382"},
+        {"a header that ends at the end of time",
+         [](KILinMessage& /*first*/, KILinMessage& second) {
+             second.mByteTimestamps[0] = kMax;
+             second.mEarlyStopbitOffset = kMax;
+         },
+         kAbsolute, kHeaderDuration, "9223372036834.775 ms (177089876482437.2 bits)"},
+        {"a header that ends at the end of time, in bit times",
+         [](KILinMessage& /*first*/, KILinMessage& second) {
+             second.mByteTimestamps[0] = kMax;
+             second.mEarlyStopbitOffset = kMax;
+         },
+         kAbsolute, kHeaderTolerance, "520852577889421.12 %"},
+        {"a header that ends before it starts",
+         [](KILinMessage& /*first*/, KILinMessage& second) {
+             second.mStartOfFrame = kMax;
+             second.mEarlyStopbitOffset = kMin;
+             second.mSynchBreakLength = kMax;
+             second.mSynchDelimiterLength = kMax;
+         },
+         kAbsolute, kHeaderInterbyteSpace, ""},
+        {"a response whose stop bit comes before time began",
+         [](KILinMessage& first, KILinMessage& /*second*/) { first.mEarlyStopbitOffsetResponse = kMin; }, kAbsolute,
+         kInterframeSpace, ""},
+        {"a frame whose stop bit comes at the end of time",
+         [](KILinMessage& /*first*/, KILinMessage& second) { second.mEarlyStopbitOffsetResponse = kMax; }, kAbsolute,
+         kFrameDuration, "9223372036854.775 ms (177089876482821.2 bits)"},
+    };
+    for (const auto& [pWhat, pMake, mode, column, pShown] : kCases) {
+        KILinMessage first = FrameAt(10 * kMillisecond);
+        KILinMessage second = FrameAt(20 * kMillisecond);
+        for (KILinMessage* pRecord : {&first, &second}) {
+            pRecord->mChannelBaudrate = 19200;
+            pRecord->mByteTimestamps[0] = pRecord->mStartOfFrame + kMillisecond;
+            pRecord->mByteTimestamps[1] = pRecord->mStartOfFrame + 2 * kMillisecond;
+            pRecord->mSynchBreakLength = pRecord->mSynchDelimiterLength = 1;
+        }
+        pMake(first, second);
+        KTraceWindow window(KTraceWindowMode::kScrolling, 2);
+        window.Add(KLinMessage(first));
+        window.Add(KLinMessage(second));
+        // Every other cell of both lines is computed too, for the sanitizers to see.
+        for (const KTraceTimeMode otherMode : {kAbsolute, kRelative}) {
+            window.SetTimeMode(otherMode);
+            for (const auto& line : window.GetLines()) {
+                for (auto other = 0U; other <= static_cast<unsigned>(kDataSecondForm); ++other) {
+                    static_cast<void>(window.GetCell(line, static_cast<KTraceControlColumn>(other)));
+                }
+            }
+        }
+        window.SetTimeMode(mode);
+        const auto& line = window.GetLines()[column == kInterframeSpace ? 0 : 1];
+        EXPECT_EQ(window.GetCell(line, column).ToString(), pShown) << pWhat;
+    }
 }
 
 TEST_F(LineData, DataOfAnotherBusIsIgnored) {

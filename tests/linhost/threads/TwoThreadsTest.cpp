@@ -6,7 +6,7 @@
 #include "host/database/DBLibManager.h"
 #include "host/measurement/Measurement.h"
 #include "lin/event/LinEvents.h"
-#include "linhost/ChannelStartup.h"
+#include "lin/module/Entry.h"
 #include "support/Frames.h"
 #include "support/NetworkFixture.h"
 
@@ -80,7 +80,7 @@ class TwoThreads : public KNetworkFixture {};
 
 TEST_F(TwoThreads, DispatchAtOnceAndKeepTheirOwnRatesAndChecksumModels) {
     const TarnLib::ILINBus& network = LoadExample("door.ldf");
-    PrepareLinChannels();
+    TQPrepareLinMeasurement();
     KNodeChain chain;
     KMeasurement measurement(KMeasurementMode::kOnline, chain);
     measurement.Start();

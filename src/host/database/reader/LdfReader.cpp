@@ -198,10 +198,15 @@ ILINFrame& KLdfReader::DefineFrame(const KCursor& cursor, std::string_view name,
 
 void KLdfReader::ReadMappedSignals(KCursor& cursor, ILINFrame& frame) {
     cursor.Block([&](KCursor& entry) {
-        const ILINSignal& signal = mSignals.Require(entry);
+        // Files in use map signals that they never declare. Without a length such an entry can't be placed, so the
+        // frame loads without it; the rest of the entry must still be sound.
+        const ILINSignal* pSignal = mSignals.Lookup(entry);
         const unsigned offset = ReadSignalOffset(entry.Expect(","));
-        MapSignal(entry, mBuilder, frame, signal, offset);
-        for (const ILINNode* pNode : mSubscribers[&signal]) {
+        if (pSignal == nullptr) {
+            return;
+        }
+        MapSignal(entry, mBuilder, frame, *pSignal, offset);
+        for (const ILINNode* pNode : mSubscribers[pSignal]) {
             KBusBuilder::AddSubscriber(frame, *pNode);
         }
     });

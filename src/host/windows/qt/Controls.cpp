@@ -154,8 +154,18 @@ public:
 
     void SetValidator(const KCEditValidator& validator) override { setValidator(new KValidator(validator, this)); }
 
-    std::string ShortenToFit(std::string_view fullText) const override {
-        return fontMetrics().elidedText(ToQt(fullText), Qt::ElideMiddle, width() - kEditPadding).toStdString();
+    std::string ShortenPathToFit(std::string_view path) const override {
+        const QString full = ToQt(path);
+        const QFontMetrics metrics = fontMetrics();
+        const int room = width() - kEditPadding;
+        const qsizetype nameStart = std::max(full.lastIndexOf('/'), full.lastIndexOf('\\')) + 1;
+        if (nameStart == 0 || metrics.horizontalAdvance(full) <= room) {
+            return std::string(path);
+        }
+        const QString name = full.mid(nameStart);
+        const QString folders =
+            metrics.elidedText(full.left(nameStart), Qt::ElideMiddle, room - metrics.horizontalAdvance(name));
+        return ((folders.isEmpty() ? QStringLiteral("\u2026") + full.at(nameStart - 1) : folders) + name).toStdString();
     }
 };
 

@@ -25,10 +25,6 @@ constexpr KFieldRange kLowPowerTimeRange{150, 1'000'000, KFieldBase::kDecimalOnl
 /// Marks the row of a stored module that the test system no longer has.
 constexpr auto kUnavailableModule = RMModuleSelectionCriteria::InvalidModuleSelectionCriteria;
 
-void ShowRealRangeMessage(double max) {
-    PopupAppMsgBox(KResStr(NDialogText::kRealOutOfRange).Format(0.0, max));
-}
-
 /// The value if it is above 0 and at most `max`. Otherwise a disabled field gives `fallback` and an enabled one is
 /// refused.
 std::optional<double> CheckReal(IControl& field, double value, double max, double fallback) {
@@ -38,7 +34,7 @@ std::optional<double> CheckReal(IControl& field, double value, double max, doubl
     if (!field.IsEnabled()) {
         return fallback;
     }
-    ShowRealRangeMessage(max);
+    PopupAppMsgBox(KResStr(NDialogText::kRealOutOfRange).Format(0.0, max));
     field.SetFocus();
     return std::nullopt;
 }
@@ -66,15 +62,13 @@ KIUTInitDlg::KIUTInitDlg(KTemplateId templateId, KSpecificationPtr pTestSpecific
 }
 
 void KIUTInitDlg::DoDataExchange(KDataExchange& exchange) {
-    const auto showCurrentRange = [] { ShowRealRangeMessage(kMaxCurrent); };
     ExchangeTime(exchange, kPowerOffTime, mPowerOffTime);
     ExchangeTime(exchange, kBusIdleTime, mBusIdleTime);
     ExchangeTime(exchange, kInitTime, mInitTime);
-    ExchangeDoubleText(exchange, kSupplyVoltage, "%.2f", mSupplyVoltage,
-                       [] { ShowRealRangeMessage(kMaxSupplyVoltage); });
-    ExchangeDoubleText(exchange, kSleepCurrent, "%.2f", mSleepCurrent, showCurrentRange);
-    ExchangeDoubleText(exchange, kAwakeCurrent, "%.2f", mAwakeCurrent, showCurrentRange);
-    ExchangeUnsignedText(exchange, kLowPowerTime, "%u", mLowPowerTime, [] { ShowRangeMessage(kLowPowerTimeRange); });
+    ExchangeDoubleText(exchange, kSupplyVoltage, "%.2f", mSupplyVoltage);
+    ExchangeDoubleText(exchange, kSleepCurrent, "%.2f", mSleepCurrent);
+    ExchangeDoubleText(exchange, kAwakeCurrent, "%.2f", mAwakeCurrent);
+    ExchangeUnsignedText(exchange, kLowPowerTime, "%u", mLowPowerTime);
 }
 
 bool KIUTInitDlg::OnInitDialog() {

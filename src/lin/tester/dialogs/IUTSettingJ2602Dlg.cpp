@@ -26,7 +26,7 @@ KLinConfTesterIUTSettingJ2602Dlg::KLinConfTesterIUTSettingJ2602Dlg(const boost::
 }
 
 void KLinConfTesterIUTSettingJ2602Dlg::DoDataExchange(KDataExchange& exchange) {
-    ExchangeUnsignedText(exchange, kSleepTimeout, "%u", mSleepTimeout, [] { ShowRangeMessage(kSleepTimeoutRange); });
+    ExchangeUnsignedText(exchange, kSleepTimeout, "%u", mSleepTimeout);
 }
 
 bool KLinConfTesterIUTSettingJ2602Dlg::OnInitDialog() {

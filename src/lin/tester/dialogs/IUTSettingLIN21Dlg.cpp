@@ -78,7 +78,7 @@ void KLinConfTesterIUTSettingLIN21Dlg::EnablePersistentConfigurationTypeControls
 
 void KLinConfTesterIUTSettingLIN21Dlg::ShowServicesFile() {
     auto& field = Get<IEdit>(kServicesFile);
-    field.SetText(field.ShortenToFit(mConformanceTesterServicesFileName.GetAbsoluteName()));
+    field.SetText(field.ShortenPathToFit(mConformanceTesterServicesFileName.GetAbsoluteName()));
     field.SetToolTip(mConformanceTesterServicesFileName.GetAbsoluteName());
 }
 

@@ -245,6 +245,7 @@ void KLinConfTesterCfgDlg::ToggleNCFFileEditorButton() {
 
 void KLinConfTesterCfgDlg::ShowShortenedNCFPath() {
     SetText(kNcfPath, ShortenPathString(mNcfFileName.GetAbsoluteFileName(), kNcfPath));
+    Get(kNcfPath).SetToolTip(mNcfFileName.GetAbsoluteName());
 }
 
 void KLinConfTesterCfgDlg::QueryLFEUsage(const NPathUtils::KPath& file) {

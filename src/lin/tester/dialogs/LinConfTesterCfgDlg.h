@@ -70,6 +70,7 @@ private:
     const TarnLib::ILINBus* GetNcfBus() const { return mpOpenNcf != nullptr ? mpOpenNcf->GetLINBus() : nullptr; }
     void EnableNCFPathSelection(bool isShown);
     void ToggleNCFFileEditorButton();
+    /// The whole path is the field's tooltip.
     void ShowShortenedNCFPath();
     static void QueryLFEUsage(const NPathUtils::KPath& file);
 

@@ -1,7 +1,10 @@
 #include "lin/tester/dialogs/NumberExchange.h"
 
 #include <cmath>
-#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/lexical_cast/try_lexical_convert.hpp>
@@ -13,49 +16,52 @@
 
 namespace {
 
-constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();
-
-struct KNumberKind {
-    double mLeast;
-    bool mIsWhole;
-};
-
-constexpr KNumberKind kUnsigned{0, true};
-constexpr KNumberKind kReal{-kLargest, false};
-
-std::optional<double> ReadNumber(std::string_view field, KNumberKind kind) {
-    const std::string text = boost::replace_first_copy(std::string(Trim(field)), ",", ".");
-    double number = 0;
-    const bool isNumber = (!kind.mIsWhole || text.find_first_not_of("+-0123456789") == std::string::npos) &&
-                          boost::conversion::try_lexical_convert(text, number) && !std::isnan(number);
-    return isNumber ? std::optional(number) : std::nullopt;
+/// A value that is shown as zero has no sign: "-0.00" would tell of a negative value that isn't there.
+std::string FormatNumber(const char* pFormat, auto value) {
+    std::string text = fmt::sprintf(pFormat, value);
+    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
-std::optional<double> ExchangeNumber(KDataExchange& exchange, KControlId id, std::string text, KNumberKind kind,
-                                     const KRangeMessage& showRange) {
+template <typename Number>
+std::optional<Number> Convert(std::string_view field) {
+    const std::string text = boost::replace_first_copy(std::string(Trim(field)), ",", ".");
+    Number number{};
+    if (!boost::conversion::try_lexical_convert(text, number)) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_unsigned_v<Number>) {
+        // The conversion would take a minus sign and wrap the value round to a large one.
+        return text.starts_with('-') ? std::nullopt : std::optional(number);
+    } else {
+        return std::isnan(number) ? std::nullopt : std::optional(number);
+    }
+}
+
+template <typename Number>
+std::optional<Number> ExchangeNumber(KDataExchange& exchange, KControlId id, const char* pFormat, Number value) {
     if (exchange.HasFailed()) {
         return std::nullopt;
     }
+    std::string text = FormatNumber(pFormat, value);
     exchange.ExchangeText(id, text);
-    const std::optional<double> number = ReadNumber(text, kind);
-    if (number && *number >= kind.mLeast && *number <= kLargest) {
-        return number;
-    }
+    const std::optional<Number> number = Convert<Number>(text);
     // A damaged stored value is shown as it is, so that the other fields are filled and the user can correct it.
-    if (!exchange.IsSaving()) {
-        return std::nullopt;
-    }
-    if (number && showRange) {
-        showRange();
-        exchange.Fail(id);
-    } else {
+    if (!number && exchange.IsSaving()) {
         RefuseNumber(exchange, id);
     }
-    return std::nullopt;
+    return number;
 }
 
-/// The product with 100 may fall just short of the whole number that the digits say: 16.4 gives 1639.99...
+/// The product with 100 may fall just short of the whole number that the digits say: 16.4 gives 1639.99... From 2^52
+/// on a double has no fraction left, and the product could overflow.
 double TruncateToHundredths(double value) {
+    constexpr double kWholeOnly = 0x1p52;
+    if (!(std::abs(value) < kWholeOnly)) {
+        return value;
+    }
     const double nearest = std::round(std::abs(value) * 100);
     const double hundredths = nearest / 100 > std::abs(value) ? nearest - 1 : nearest;
     return hundredths == 0 ? 0 : std::copysign(hundredths / 100, value);
@@ -63,16 +69,14 @@ double TruncateToHundredths(double value) {
 
 }  // namespace
 
-void ExchangeUnsignedText(KDataExchange& exchange, KControlId id, const char* pFormat, std::uint32_t& value,
-                          const KRangeMessage& showRange) {
-    if (const auto number = ExchangeNumber(exchange, id, fmt::sprintf(pFormat, value), kUnsigned, showRange)) {
-        value = static_cast<std::uint32_t>(*number);
+void ExchangeUnsignedText(KDataExchange& exchange, KControlId id, const char* pFormat, std::uint32_t& value) {
+    if (const auto number = ExchangeNumber(exchange, id, pFormat, value)) {
+        value = *number;
     }
 }
 
-void ExchangeDoubleText(KDataExchange& exchange, KControlId id, const char* pFormat, double& value,
-                        const KRangeMessage& showRange) {
-    if (const auto number = ExchangeNumber(exchange, id, fmt::sprintf(pFormat, value), kReal, showRange)) {
+void ExchangeDoubleText(KDataExchange& exchange, KControlId id, const char* pFormat, double& value) {
+    if (const auto number = ExchangeNumber(exchange, id, pFormat, value)) {
         value = TruncateToHundredths(*number);
     }
 }

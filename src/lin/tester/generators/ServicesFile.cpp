@@ -9,6 +9,7 @@
 #include "host/base/IniFile.h"
 #include "host/base/Saturate.h"
 #include "host/base/texts/GeneratorTexts.h"
+#include "lin/record/DiagnosticIds.h"
 #include "lin/tester/generators/TestModuleWriter.h"
 
 namespace SlaveConformanceTester {
@@ -27,9 +28,6 @@ using namespace NGeneratorText;
 constexpr std::string_view kGeneralSection = "General";
 constexpr std::string_view kSwitchSection = "_TP_Settings";
 constexpr std::string_view kSeparators = "= \t";
-
-constexpr std::int32_t kFirstNodeConfigurationSID = 0xB0;
-constexpr std::int32_t kLastNodeConfigurationSID = 0xB7;
 
 constexpr std::array<std::pair<std::string_view, bool KTransportLayerSwitches::*>, 4> kSwitchKeys{{
     {"DiagRespLostOnDiagRequestError", &KTransportLayerSwitches::mDiagRespLostOnDiagRequestError},
@@ -182,7 +180,8 @@ bool KServicesFile::ReadUserDiagnosticService(std::string_view name) {
     KUserDiagnosticService service;
     service.mName = name;
     bool isSound = ReadParameterOverrides(name, "SID", {.mMax = 254}, service.mSID);
-    if (service.mSID >= kFirstNodeConfigurationSID && service.mSID <= kLastNodeConfigurationSID) {
+    // These are the services of node configuration, which a user service may not take.
+    if (service.mSID >= NDiagnosticServices::kAssignNAD && service.mSID <= NDiagnosticServices::kAssignFrameIdRange) {
         mWarn(KResStr(kServiceIdReserved).Format(service.mSID, name));
         return false;
     }

@@ -75,8 +75,9 @@ std::vector<KStoredLine> DescribeLines(KStoredTestValues& v, KRedundantValues& r
     const KStoredItem unusedFlag = KStoredItem::Fixed(true);
     const KStoredItem unusedNumber = KStoredItem::Fixed(0);
 
+    // The name is there whether or not the file was used, but an inactive one was switched off.
     const auto guessNcfUse = [&v, version] {
-        v.mUsesNcf = version < kVersionWithNcfFlag && v.mNcf.CheckForExistance();
+        v.mUsesNcf = version < kVersionWithNcfFlag && v.mNcf.CheckForExistance() && v.mNcf.IsActive();
     };
     const auto takeOldResetType = [&v, &redundant] {
         if (IsValid(redundant.mOldResetType)) {

@@ -2,6 +2,7 @@
 
 #include "TesterPageFixture.h"
 #include "host/base/texts/DialogTexts.h"
+#include "host/base/texts/GeneralTexts.h"
 
 namespace {
 
@@ -42,8 +43,13 @@ TEST_F(KResetDialogTest, AMethodThatIsNotOfferedGivesWayToNoReset) {
 }
 
 TEST_F(KResetDialogTest, RealNumbersAreCutToTwoDecimalsAsTheyWereTyped) {
-    SetReset<IRX3300FamilyResetSettings>(mSpecification, kRX3300FamilyIUTReset).SetSupplyVoltage(0.129);
-    InDialog("Lin21", kResetSettings, [&] { Accept(); });
+    auto& stored = SetReset<IRX3300FamilyResetSettings>(mSpecification, kRX3300FamilyIUTReset);
+    stored.SetSupplyVoltage(0.129);
+    stored.SetSleepCurrentConsumptionMax(-0.001);
+    InDialog("Lin21", kResetSettings, [&] {
+        EXPECT_EQ(mUser.Text(kSleepCurrent), "0.00");
+        Accept();
+    });
     EXPECT_EQ(Reset().GetSupplyVoltage(), 0.13);
 
     for (const auto& entry : {std::pair{"16,4", 16.4},
@@ -74,7 +80,7 @@ TEST_F(KResetDialogTest, WhatAFieldCannotHoldIsRefusedAndTheOldSettingsStay) {
         {kSupplyVoltage, {"0", "0.009", "-1", "28.01", "inf", "1e300"}, voltages},
         {kSleepCurrent, {"0", "2000.01"}, "at most 2000"},
         {kAwakeCurrent, {"0", "2000.01"}, "at most 2000"},
-        {kLowPowerTime, {"149", "1000001", "-200", "4294967496"}, "from 150 to 1000000"},
+        {kLowPowerTime, {"149", "1000001", "4294967295"}, "from 150 to 1000000"},
     };
     InDialog("Lin21", kResetSettings, [&] {
         ChooseMethod(NDialogText::kRX3300Reset);
@@ -123,6 +129,11 @@ TEST_F(KResetDialogTest, DisabledFieldsKeepValidValuesAndDropTheOthers) {
         Accept();
     });
     EXPECT_EQ(Reset<ISoftwareIUTResetSettings>().GetBusIdleTime(), 250);
+
+    // Far beyond what hundredths can be counted in, and still only a value outside the range.
+    SetReset<IRX3300FamilyResetSettings>(mSpecification, kRX3300FamilyIUTReset).SetSleepCurrentConsumptionMax(1e300);
+    InDialog("J2602", kResetSettings, [&] { Accept(); });
+    EXPECT_EQ(Reset().GetSleepCurrentConsumptionMax(), 0);
 }
 
 TEST_F(KResetDialogTest, ARelayModuleIsTheDefaultOneOrOneThatTheTestSystemHas) {
@@ -148,6 +159,56 @@ TEST_F(KResetDialogTest, ARelayModuleIsTheDefaultOneOrOneThatTheTestSystemHas) {
     });
     EXPECT_EQ(module().GetModuleName(), "Right");
     EXPECT_EQ(module().GetOutputChannelType(), KOutputChannelType::kChannel1);
+}
+
+using KRangedFieldTest = KTesterPageFixture;
+
+TEST_F(KRangedFieldTest, OnlyATextThatConvertsIsCheckedAgainstTheRange) {
+    struct KField {
+        std::string_view mSlave;
+        KControlId mDialog;
+        KControlId mField;
+        std::string mRange;
+        KSteps mEnable;
+    };
+    const std::vector<KField> fields{
+        {"Lin21", kResetSettings, kLowPowerTime, "from 150 to 1000000",
+         [&] {
+             mUser.Choose(kResetMethod, LoadResourceText(NDialogText::kRX3300Reset));
+             mUser.Click(kSleepDetection);
+             mUser.Type(kSleepCurrent, "1");
+             mUser.Type(kAwakeCurrent, "1");
+         }},
+        {"J2602", kIUTSettings, kSleepTimeout, "from 4 to 120", [&] { mUser.Click(kOverrideSleepTimeout); }},
+    };
+    const std::vector<std::pair<std::string_view, bool>> texts{
+        {"0", true},     {"4294967295", true}, {"+4294967295", true}, {"4294967296", false},
+        {"-5", false},   {"inf", false},       {"1e300", false},      {"1e2", false},
+        {"12.5", false}, {"0x20", false},      {"", false},
+    };
+    const KMessageBox unreadable{std::string(LoadResourceText(NDialogText::kNotANumber)), "", KMessageBoxStyle::kPlain};
+    for (const KField& field : fields) {
+        InDialog(field.mSlave, field.mDialog, [&] {
+            field.mEnable();
+            for (const auto& [text, converts] : texts) {
+                SCOPED_TRACE(text);
+                mUser.Type(field.mField, text);
+                mUser.Click(kIdOk);
+                ASSERT_TRUE(mUser.IsOpen());
+                ASSERT_EQ(mMessages.mBoxes.size(), 1U);
+                const KMessageBox box = std::exchange(mMessages.mBoxes, {}).front();
+                if (converts) {
+                    EXPECT_THAT(box.mText, testing::HasSubstr(field.mRange));
+                    EXPECT_EQ(box.mCaption, LoadResourceText(NGeneralText::kMessageCaption));
+                    EXPECT_EQ(box.mStyle, KMessageBoxStyle::kError);
+                } else {
+                    EXPECT_EQ(std::tie(box.mText, box.mCaption, box.mStyle),
+                              std::tie(unreadable.mText, unreadable.mCaption, unreadable.mStyle));
+                }
+                EXPECT_EQ(mUser.Focused(), field.mField);
+            }
+        });
+    }
 }
 
 using KTesterDialogTest = KTesterPageFixture;

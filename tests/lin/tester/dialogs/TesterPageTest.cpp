@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "TesterPageFixture.h"
 #include "host/setup/Networks.h"
 
@@ -133,6 +135,39 @@ TEST_F(KTesterPageTest, AnNcfOfTheSameProtocolKeepsTheSettingsAndIsShownAgain) {
         mUser.Focus(kNcfPath);
         mUser.Type(kNcfPath, "x");
         EXPECT_EQ(mUser.Text(kNcfPath), ncf.GetAbsoluteName());
+    });
+}
+
+TEST_F(KTesterPageTest, ALongNcfPathKeepsItsFileNameWholeAndShowsAllOfItAsTooltip) {
+    const std::string name = "Window lifter 2024-11.ncf";
+    const NPathUtils::KPath file = mFolder.File(
+        "projects/body electronics/door modules/front left/conformance/capability files/supplier A/" + name);
+    std::filesystem::create_directories(file.GetFolder().Native());
+    std::filesystem::copy_file(WriteNcf("Lin21", "2.1", 0x30).GetAbsoluteFileName().Native(), file.Native());
+    const std::string path = file.ToStdString();
+    // What is left of the path, from either end, around the one mark of what was left out.
+    const auto expectShortened = [&] {
+        const std::string shown = mUser.Text(kNcfPath);
+        const std::string mark = "\u2026";
+        const std::size_t cut = shown.find(mark);
+        ASSERT_NE(cut, std::string::npos) << shown;
+        EXPECT_THAT(path, testing::StartsWith(shown.substr(0, cut)));
+        EXPECT_THAT(path, testing::EndsWith(shown.substr(cut + mark.size())));
+        EXPECT_THAT(shown, testing::EndsWith("/" + name));
+        EXPECT_EQ(mUser.ToolTip(kNcfPath), path);
+    };
+    OnPage([&] {
+        mUser.Choose(kSlaveNode, "Lin21");
+        ChooseNcf(file);
+        expectShortened();
+        Accept();
+    });
+    OnPage([&] {
+        expectShortened();
+        mUser.Focus(kNcfPath);
+        EXPECT_EQ(mUser.Text(kNcfPath), path);
+        mUser.Focus(kSlaveNode);
+        expectShortened();
     });
 }
 

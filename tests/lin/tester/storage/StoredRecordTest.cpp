@@ -265,9 +265,17 @@ TEST_F(StoredRecord, OldLayoutsGuessWhatTheyDoNotStore) {
     const auto line = [](const KChanges& changes, std::size_t last, int version, std::size_t number) {
         return Write(*Read(Block({changes}, last), version)).at(number - (number > kModuleNameLine ? 2 : 1));
     };
+    // Layouts 1 and 2 take the file as used when it is there and was not switched off.
     WriteNcf("Lin21", "2.1", 1);
-    EXPECT_THAT(line({{1, "\"Lin21.ncf\""}}, 12, 2, 13), testing::StartsWith("1 "));
-    EXPECT_THAT(line({{1, "\"Gone.ncf\""}}, 12, 2, 13), testing::StartsWith("0 "));
+    for (const auto& [pStored, pUsed] : {std::pair{"\"Lin21.ncf\"", "1 "},
+                                         {"\"Lin21.ncf\" 1", "1 "},
+                                         {"\"Lin21.ncf\" 0", "0 "},
+                                         {"\"Gone.ncf\"", "0 "},
+                                         {"\"Gone.ncf\" 0", "0 "}}) {
+        for (const int version : {1, 2}) {
+            EXPECT_THAT(line({{1, pStored}}, 12, version, 13), testing::StartsWith(pUsed)) << pStored << version;
+        }
+    }
     EXPECT_THAT(line({{1, "\"Lin21.ncf\""}}, 13, 3, 13), testing::StartsWith("0 "));
 
     EXPECT_EQ(line({{6, "5"}}, 16, 5, 17), "5 1 1");

@@ -1,0 +1,6 @@
+#include "host/trace/TraceControlGlobalOptions.h"
+
+KTraceControlGlobalOptions& KTraceControlGlobalOptions::GetInstance() {
+    static KTraceControlGlobalOptions sOptions;
+    return sOptions;
+}

@@ -1,0 +1,97 @@
+#include "linhost/log/LineReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "host/base/Path.h"
+#include "linhost/Command.h"
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+std::optional<struct stat> GetRegularFileStatus(int file) {
+    struct stat status{};
+    return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? std::optional(status) : std::nullopt;
+}
+
+}  // namespace
+
+KLineReader::KLineReader(const std::string& fileName)
+    : mName(fileName == "-" ? "<stdin>" : fileName), mBuffer(kBufferSize), mUnread(mBuffer.data(), mBuffer.data()) {
+    mFile = fileName == "-" ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                            : ::open(NPathUtils::KPath(fileName).Native().c_str(), O_RDONLY | O_CLOEXEC);
+    if (mFile < 0) {
+        Fail();
+    }
+}
+
+KLineReader::~KLineReader() {
+    ::close(mFile);
+}
+
+std::optional<KLineReader::KLine> KLineReader::ReadLine() {
+    std::size_t end = mUnread.find('\n');
+    while (end == std::string_view::npos) {
+        // One character more than allowed is enough to tell that the line is too long.
+        mUnread = mUnread.substr(0, kMaxLength + 1);
+        if (!Refill()) {
+            break;
+        }
+        end = mUnread.find('\n');
+    }
+    if (mUnread.empty()) {
+        return std::nullopt;
+    }
+    const std::string_view text = mUnread.substr(0, end);
+    const bool hasLineEnd = end != std::string_view::npos;
+    mUnread.remove_prefix(text.size() + (hasLineEnd ? 1 : 0));
+    return KLine{text.substr(0, kMaxLength), text.size() > kMaxLength, hasLineEnd};
+}
+
+bool KLineReader::NextStartsWith(std::string_view bytes) {
+    while (mUnread.size() < bytes.size() && Refill()) {
+    }
+    return mUnread.starts_with(bytes);
+}
+
+bool KLineReader::Refill() {
+    const std::size_t kept = mUnread.size();
+    std::memmove(mBuffer.data(), mUnread.data(), kept);
+    ssize_t count = 0;
+    while (!mIsAtEnd && (count = ::read(mFile, &mBuffer[kept], mBuffer.size() - kept)) < 0) {
+        if (errno != EINTR) {
+            Fail();
+        }
+    }
+    mUnread = {mBuffer.data(), kept + static_cast<std::size_t>(count)};
+    mBytesRead += static_cast<std::size_t>(count);
+    mIsAtEnd = count == 0;
+    return !mIsAtEnd;
+}
+
+std::optional<double> KLineReader::GetProgress() const {
+    const auto status = GetRegularFileStatus(mFile);
+    if (!status || status->st_size == 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(mBytesRead) / static_cast<double>(status->st_size);
+}
+
+bool KLineReader::IsSameFile(const std::string& fileName) const {
+    const auto status = GetRegularFileStatus(mFile);
+    struct stat other{};
+    return status && ::stat(NPathUtils::KPath(fileName).Native().c_str(), &other) == 0 &&
+           status->st_dev == other.st_dev && status->st_ino == other.st_ino;
+}
+
+void KLineReader::Fail() const {
+    const std::error_code error(errno, std::generic_category());
+    throw KFailure(mName + ": " + error.message());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Reads a file line by line in constant memory. Throws KFailure when the file can't be opened or read.
+class KLineReader {
+public:
+    static constexpr std::size_t kMaxLength = 4096;
+
+    struct KLine {
+        std::string_view mText;  ///< Valid until the next line is read. Only the beginning of a line that is too long.
+        bool mIsTooLong;
+        bool mHasLineEnd;
+    };
+
+    /// "-" is standard input.
+    explicit KLineReader(const std::string& fileName);
+    KLineReader(const KLineReader&) = delete;
+    KLineReader& operator=(const KLineReader&) = delete;
+    ~KLineReader();
+
+    /// Nothing at the end of the file.
+    std::optional<KLine> ReadLine();
+
+    /// Whether what is still to be read begins with these bytes. Reads no line.
+    bool NextStartsWith(std::string_view bytes);
+
+    /// As messages give it.
+    const std::string& GetName() const { return mName; }
+
+    /// How much has been read, from 0 to 1; nothing if the size is unknown.
+    std::optional<double> GetProgress() const;
+
+    /// Whether the name leads, by whatever way, to the regular file that is being read.
+    bool IsSameFile(const std::string& fileName) const;
+
+private:
+    /// Reads on behind what is left of the current line. False at the end of the file.
+    bool Refill();
+    [[noreturn]] void Fail() const;
+
+    std::string mName;
+    int mFile;
+    std::vector<char> mBuffer;
+    std::string_view mUnread;
+    std::uint64_t mBytesRead = 0;
+    bool mIsAtEnd = false;
+};

@@ -1,0 +1,163 @@
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include <boost/algorithm/string.hpp>
+#include <gmock/gmock.h>
+
+#include "host/log/Ravel.h"
+#include "support/Files.h"
+#include "support/Process.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    boost::split(lines, text, boost::is_any_of("\n"));
+    lines.pop_back();
+    return lines;
+}
+
+std::vector<KLinLogObjectHeader> Objects(std::string_view bytes) {
+    std::vector<KLinLogObjectHeader> objects;
+    while (bytes.size() >= sizeof(KLinLogObjectHeader) && bytes.starts_with("LOBJ")) {
+        std::memcpy(&objects.emplace_back(), bytes.data(), sizeof(KLinLogObjectHeader));
+        bytes = bytes.substr(objects.back().mObjectSize);
+    }
+    EXPECT_EQ(bytes, "");
+    return objects;
+}
+
+class Convert : public testing::Test {
+protected:
+    /// Converts standard input to the file `name`, and gives what that holds afterwards.
+    std::string Run(std::string_view log, std::vector<std::string> options = {}, std::string_view name = "out.log") {
+        options.insert(options.begin(), {"convert", "-", "-o", mFolder.File(name).ToStdString()});
+        mResult = RunLinhost(options, log);
+        return Contents(mFolder.File(name));
+    }
+
+    KTempFolder mFolder;
+    KProcessResult mResult{};
+    const std::string mLdf = SourceFile("examples/door.ldf").ToStdString();
+    const std::string mExample = Contents(SourceFile("examples/door.log"));
+    const std::string mEvents = mExample.substr(mExample.find("# numbers: hex\n"));
+};
+
+TEST_F(Convert, TheExampleComesBackFromEveryForm) {
+    EXPECT_EQ(Run(mExample), mEvents);
+    EXPECT_EQ(mResult.mStatus, 0);
+    EXPECT_EQ(mResult.mOutput + mResult.mErrors, "");
+
+    const std::string named = Run(mExample, {"--ldf", mLdf, "--dec", "--symbolic"});
+    for (const char* pText : {"# numbers: dec\n", "Li DoorCommand    Tx     3 253  64 248 ", "Li 43           DlcInfo",
+                              "Li WindowStatus CSErr Rx  4 180", "Li DoorEvents TransmErr    header",
+                              "Li MirrorStatus 3 RcvError: ", "char = 120  StateReason = 37   ShortError",
+                              "Li SwitchesStatus 5 ShortOrSlowResponse: NumRespBytes = 3   254  68  82 Slow",
+                              "Rx       128  SOF", "Header =  33 Disturbing header = 255\n"}) {
+        EXPECT_THAT(named, HasSubstr(pText));
+    }
+    EXPECT_EQ(Run(named, {"--ldf", mLdf}), mEvents);
+
+    const std::string joined =
+        "\xEF\xBB\xBF" + Run(mExample, {"--dec"}) + boost::replace_all_copy(mEvents, "\n", "\r\n");
+    EXPECT_EQ(Run(joined), mEvents + mEvents.substr(mEvents.find('\n') + 1));
+}
+
+TEST_F(Convert, EighteenKindsGiveEighteenObjectsOrTwentySixForOldReaders) {
+    const std::vector<std::string> lines = Lines(mEvents);
+    std::map<std::uint32_t, std::string> lineOfType;
+    for (std::size_t n = 1; const KLinLogObjectHeader& object : Objects(Run(mExample, {}, "all.rvf"))) {
+        lineOfType[object.mObjectType] = lines.at(n++) + '\n';
+    }
+    std::string log;
+    for (const auto& [type, line] : lineOfType) {
+        log += line;
+    }
+    EXPECT_EQ(Objects(Run(log, {}, "new.rvf")).size(), 18U);
+    const auto ini = mFolder.Write("old.ini", "[LIN]\nRVFLogging_Format_Before_6_1=1\n");
+    EXPECT_EQ(Objects(Run(log, {"--ini", ini.ToStdString()}, "old.rvf")).size(), 26U);
+}
+
+TEST_F(Convert, ABinaryLogIsNamedOnceAndNotRead) {
+    Run(mExample, {}, "door.rvf");
+    const std::string binary = mFolder.File("door.rvf").ToStdString();
+    const std::string complaint = ": this is a binary log; only text logs can be read\n";
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"stats", binary, "--all"},
+                                               {"trace", binary},
+                                               {"convert", binary, "-o", mFolder.File("x.log").ToStdString()}}) {
+        SCOPED_TRACE(arguments.front());
+        EXPECT_THAT(RunLinhost(arguments), testing::FieldsAre(1, "", binary + complaint));
+    }
+    EXPECT_THAT(RunLinhost({"stats", "-"}, Contents(mFolder.File("door.rvf"))),
+                testing::FieldsAre(1, "", "<stdin>" + complaint));
+    EXPECT_THAT(mFolder.List(), ElementsAre("door.rvf"));
+}
+
+TEST_F(Convert, ReplayCompletesAnUnknownModelOnAnyChannelAndKeepsEveryChecksum) {
+    const auto frame = [](const std::string& channel, const std::string& checksum, const std::string& model) {
+        return "   0.000000000 " + channel +
+               " 2b              Rx     0                          checksum = " + checksum +
+               "   header time =   0, full time =   0  SOF = 0.000000000  BR = 0      break = 0      0     "
+               "   EOH = 0.000000000  sim = 0    EOF = 0.000000000  RBR = 0      HBR = 0.000000  HSO = 0       "
+               "  RSO = 0         CSM = " +
+               model + '\n';
+    };
+    EXPECT_EQ(Run(frame("L7", "d4", "unknown") + frame("L7", "ff", "unknown") + frame("L8", "ff", "unknown")),
+              "# numbers: hex\n" + frame("L7", "d4", "enhanced") + frame("L7", "ff", "enhanced") +
+                  frame("L8", "ff", "classic"));
+    EXPECT_THAT(Run(frame("Li", "ff", "error") + frame("Li", "d4", "unknown")),
+                EndsWith(frame("Li", "ff", "error") + frame("Li", "d4", "enhanced")));
+}
+
+TEST_F(Convert, BadLinesAreReportedAndSkipped) {
+    const std::string good = "   0.000000000 Li              Baudrate    19200\n";
+    const std::string junk("\0\xFF\x80 junk\n", 9);
+    const std::string huge = "0 Li Baudrate 1" + std::string(300'000, ' ') + '\n';
+    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3)),
+              "# numbers: hex\n" + good + good);
+    EXPECT_EQ(mResult.mStatus, 1);
+    EXPECT_THAT(Lines(mResult.mErrors),
+                ElementsAre(StartsWith("<stdin>:1: "), "<stdin>:3: the line is longer than 4096 characters",
+                            "<stdin>:6: the file ends within the line"));
+
+    std::string log;
+    for (int n = 0; n < 5000; ++n) {
+        log += good + junk;
+    }
+    EXPECT_EQ(Lines(Run(log)).size(), 5001U);
+    const std::vector<std::string> reports = Lines(mResult.mErrors);
+    ASSERT_EQ(reports.size(), 21U);
+    EXPECT_THAT(reports[19], StartsWith("<stdin>:40: "));
+    EXPECT_THAT(reports[20], HasSubstr("5000 lines"));
+}
+
+TEST_F(Convert, AFailureLeavesTheOutputAsItWas) {
+    const std::string log = mFolder.Write("in.log", mExample).ToStdString();
+    const std::string old = mFolder.Write("old.log", "old").ToStdString();
+    const std::string link = mFolder.File("link.log").ToStdString();
+    std::filesystem::create_symlink(log, link);
+    const auto expectFailure = [](const KProcessResult& result, const std::string& file, const std::string& reason) {
+        EXPECT_EQ(result.mStatus, 1);
+        EXPECT_THAT(result.mErrors, AllOf(StartsWith(file + ": "), EndsWith(reason + '\n')));
+    };
+
+    expectFailure(RunLinhost({"convert", log, "-o", link}), link, "the output may not be the input");
+    expectFailure(RunLinhost({"convert", log + "x", "-o", old}), log + "x", "No such file or directory");
+    expectFailure(RunLinhost({"convert", "/", "-o", old}), "/", "Is a directory");
+    expectFailure(RunProcess({"sh", "-c", R"(trap '' XFSZ; ulimit -f 2; exec "$@")", "sh",
+                              BuiltFile("bin/linhost").ToStdString(), "convert", log, "-o", old}),
+                  old, "File too large");
+    EXPECT_EQ(Contents(mFolder.File("old.log")), "old");
+    EXPECT_EQ(Contents(mFolder.File("in.log")), mExample);
+    EXPECT_THAT(mFolder.List(), ElementsAre("in.log", "link.log", "old.log"));
+}
+
+}  // namespace
