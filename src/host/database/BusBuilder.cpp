@@ -58,11 +58,9 @@ void KBusBuilder::EnterNode(ILINNode& node, std::string_view name) {
     mpBus->mNodes.Add(node);
 }
 
-ILINMasterNode& KBusBuilder::AddMaster(std::string_view name, double timeBase, double jitter) {
+ILINMasterNode& KBusBuilder::AddMaster(std::string_view name) {
     auto& master = Create<ILINMasterNode>();
     EnterNode(master, name);
-    master.mTimeBase = timeBase;
-    master.mJitter = jitter;
     mpBus->mpMasterNode = &master;
     return master;
 }

@@ -21,7 +21,7 @@ public:
     /// Holds for the scalar signals that are mapped later.
     void SetBigEndian(bool isBigEndian) { mIsBigEndian = isBigEndian; }
 
-    ILINMasterNode& AddMaster(std::string_view name, double timeBase, double jitter);
+    ILINMasterNode& AddMaster(std::string_view name);
     ILINSlaveNode& AddSlave(std::string_view name);
     static void SetProtocol(ILINNode& node, std::string_view protocol);
     static KSlaveAttributes& EditAttributes(ILINSlaveNode& slave) { return slave.mAttributes; }

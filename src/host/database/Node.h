@@ -35,18 +35,7 @@ private:
     KCollection<ILINFrame> mSubscribedFrames;
 };
 
-class ILINMasterNode : public ILINNode {
-public:
-    /// In ms.
-    double GetTimeBase() const { return mTimeBase; }
-    double GetJitter() const { return mJitter; }
-
-private:
-    friend KBusBuilder;
-
-    double mTimeBase = 0;
-    double mJitter = 0;
-};
+class ILINMasterNode : public ILINNode {};
 
 /// An entry of a slave's list of configurable frames.
 class ILINConfigurableFrame {

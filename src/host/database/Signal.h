@@ -51,9 +51,6 @@ public:
     bool IsByteArray() const { return mIsByteArray; }
     std::uint64_t GetInitialValue() const { return mInitialValue; }
 
-    /// Null for a signal without representation.
-    const KSignalEncoding* GetEncoding() const { return mpEncoding; }
-
     KSignalValue Interpret(std::uint64_t raw) const;
 
 private:

@@ -15,7 +15,6 @@ bool DispatchThrough(std::span<IEventDispatcher* const> row, KGeneralEvent& even
 
 KRuntimeNode& KRuntimeNode::operator=(const KRuntimeNode& other) {
     if (this != &other) {
-        mThreadIndex = other.mThreadIndex;
         mName = other.mName;
     }
     return *this;

@@ -15,9 +15,9 @@ enum class KInteractiveGeneratorType : int { kLinScheduler = 2 };
 /// A block's link to the real-time kernel.
 class RTCommunicator {
 public:
-    explicit RTCommunicator(KInteractiveGeneratorType type) : mType(type) {}
-
-    KInteractiveGeneratorType GetGeneratorType() const { return mType; }
+    /// The type tells a real-time kernel which kind of generator the block drives; the simulated kernel serves
+    /// every block alike and doesn't keep it.
+    explicit RTCommunicator(KInteractiveGeneratorType /*type*/) {}
 
     /// Keeps the node, which may be null, in place of an earlier one. The first registration gives the block its
     /// client index.
@@ -31,7 +31,6 @@ public:
     const std::string& GetRuntimeNodeName() const { return mName; }
 
 private:
-    KInteractiveGeneratorType mType;
     std::shared_ptr<IRTNode> mpNode;
     std::uint32_t mClientIndex = 0;
     std::string mName;

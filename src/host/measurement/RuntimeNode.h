@@ -22,14 +22,15 @@ protected:
 /// A station of an analysis chain. Events of the types that it has not registered for bypass it at no cost.
 class KRuntimeNode : public IEventDispatcher {
 public:
-    KRuntimeNode(int threadIndex, std::string name) : mThreadIndex(threadIndex), mName(std::move(name)) {}
+    /// The thread index places the node in a host that runs an analysis chain on each of several threads; here a
+    /// chain dispatches on the thread that feeds it, so the index is not kept.
+    KRuntimeNode(int /*threadIndex*/, std::string name) : mName(std::move(name)) {}
 
     /// A copy belongs to no chain.
-    KRuntimeNode(const KRuntimeNode& other) : KRuntimeNode(other.mThreadIndex, other.mName) {}
+    KRuntimeNode(const KRuntimeNode& other) : mName(other.mName) {}
     KRuntimeNode& operator=(const KRuntimeNode& other);
     virtual ~KRuntimeNode() = default;
 
-    int GetThreadIndex() const { return mThreadIndex; }
     const std::string& GetName() const { return mName; }
 
     /// Asked when the node joins a chain. By default the node takes all types.
@@ -48,7 +49,6 @@ private:
     friend class KNodeChain;
     friend class KRNTransferbox;
 
-    int mThreadIndex;
     std::string mName;
     std::bitset<kEventTypeCount> mTypes;
     std::span<IEventDispatcher* const> mSuccessors;  ///< The node's row of the matrix.

@@ -37,7 +37,6 @@ public:
         mpCurrentEvent = pEvent;
         mCurrentEventAttributes.reset();
     }
-    KGeneralEvent* GetCurrentEvent() const { return mpCurrentEvent; }
     bool IsCurrentEvent(const void* pRecord) const;
     /// The attributes of the current event's trace line; null without a current event.
     KAnlyzEventData* GetCurrentEventAttributes();

@@ -28,10 +28,6 @@ void KConfigEventObservable::AddObserver(IConfigEventObserver* pObserver) {
     mObservers.push_back(pObserver);
 }
 
-void KConfigEventObservable::RemoveObserver(const IConfigEventObserver* pObserver) {
-    std::erase(mObservers, pObserver);
-}
-
 void KConfigEventObservable::NotifyObservers(const KConfigEvent& event, const IConfigEventObserver* pExcluded) const {
     for (IConfigEventObserver* pObserver : std::vector(mObservers)) {
         if (pObserver != pExcluded) {

@@ -35,7 +35,6 @@ public:
     KConfigEventObservable& operator=(const KConfigEventObservable& /*other*/) { return *this; }
 
     void AddObserver(IConfigEventObserver* pObserver);
-    void RemoveObserver(const IConfigEventObserver* pObserver);
 
 protected:
     ~KConfigEventObservable() = default;
@@ -47,11 +46,9 @@ private:
     std::vector<IConfigEventObserver*> mObservers;
 };
 
-/// What holds a configured event: a filter, a trigger, a list of conditions.
+/// What holds a configured event: a filter, a trigger, a list of conditions. The module only passes it on to the
+/// events that it makes.
 class KConfEventOwnerInterface {
-public:
-    virtual std::string GetOwnerName() const = 0;
-
 protected:
     ~KConfEventOwnerInterface() = default;
 };
@@ -207,7 +204,6 @@ public:
     static std::unique_ptr<KConfigEventType> CreateObject(std::istream& stream, KConfEventOwnerInterface* pOwner);
 
     KEventType GetEventType() const { return mEventType; }
-    void SetEventType(KEventType type) { mEventType = type; }
 
     /// The type and the bus test. It doesn't ask IsConfigEvent, so that it also matches the kinds that have no
     /// finer pattern.

@@ -93,7 +93,6 @@ public:
     /// 1 for data frames, 2 for remote requests.
     void SetRemoteFlags(std::uint32_t remoteFlags);
     std::int32_t GetDlc() const { return mDlc; }
-    void SetDlc(std::int32_t dlc) { mDlc = dlc; }
 
     /// Supplier and message id, as one value.
     std::uint32_t GetSubIdentifierPart() const { return mSubIdentifierPart; }

@@ -17,8 +17,6 @@ public:
 
     /// Collects the identifiers of the frames that the node publishes or receives, in the order of the database.
     void ValidateIDs();
-    /// The databases have changed.
-    void InvalidateIDs() { mAreIdsValid = false; }
 
 private:
     KAppChannel mChannel;

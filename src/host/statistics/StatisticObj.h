@@ -40,7 +40,6 @@ public:
     virtual void Reset(int channelIndex);
 
     const std::string& GetBusTitle() const { return mBusTitle; }
-    int GetBranchIndex() const { return mBranchIndex; }
     std::size_t GetRowCount() const { return mRows.size(); }
 
     /// The configured channels of the bus system.
@@ -58,8 +57,9 @@ public:
     static std::string BuildUnit(std::string_view unit);
 
 protected:
-    KStatisticObj(std::string busTitle, std::size_t rowCount, int branchIndex)
-        : mBusTitle(std::move(busTitle)), mBranchIndex(branchIndex), mRows(rowCount) {}
+    /// The branch index picks the analysis branch of a host with several; this one has a single branch.
+    KStatisticObj(std::string busTitle, std::size_t rowCount, int /*branchIndex*/)
+        : mBusTitle(std::move(busTitle)), mRows(rowCount) {}
     KStatisticObj(const KStatisticObj&) = default;
     KStatisticObj& operator=(const KStatisticObj&) = default;
 
@@ -73,6 +73,5 @@ private:
     };
 
     std::string mBusTitle;
-    int mBranchIndex;
     std::vector<KRow> mRows;
 };

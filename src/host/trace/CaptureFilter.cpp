@@ -4,8 +4,7 @@
 #include <boost/algorithm/string/split.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-KEventFilter::KEventFilter(std::initializer_list<KTextId> textIds, int delayedModuleLocation)
-    : mDelayedModuleLocation(delayedModuleLocation) {
+KEventFilter::KEventFilter(std::initializer_list<KTextId> textIds, int /*delayedModuleLocation*/) {
     mElements.reserve(textIds.size());
     for (const KTextId id : textIds) {
         mElements.push_back({id, std::string(LoadResourceText(id))});
@@ -67,8 +66,7 @@ bool KEventFilter::SetFilterControlElement(std::size_t index, bool isEnabled) {
     return true;
 }
 
-void KEventFilter::UpdateDelayedDllRegistration(bool isRegistered, bool isAvailable) {
-    mIsRegistered = isRegistered;
+void KEventFilter::UpdateDelayedDllRegistration(bool /*isRegistered*/, bool isAvailable) {
     mIsAvailable = isAvailable;
 }
 

@@ -56,7 +56,8 @@ using KCaptureFilterPtr = std::unique_ptr<ITracePredefinedCaptureFilter, KFilter
 /// The host's common part of a predefined filter: its control elements, their states and their text form.
 class KEventFilter {
 public:
-    /// One element for each text; all start enabled.
+    /// One element for each text; all start enabled. The location names the module that contributes the filter, for a
+    /// host that loads modules on demand; this one has them loaded from the start and doesn't keep it.
     KEventFilter(std::initializer_list<KTextId> textIds, int delayedModuleLocation);
 
     bool CompareFilter(const KEventFilter& other) const;
@@ -77,12 +78,9 @@ public:
     /// Where the module that contributes the filter is loaded late, tells the host whether it can offer the filter.
     void UpdateDelayedDllRegistration(bool isRegistered, bool isAvailable);
     bool IsRegisteredAvailable() const { return mIsAvailable; }
-    int GetDelayedModuleLocation() const { return mDelayedModuleLocation; }
 
 private:
     std::vector<KFilterControlElement> mElements;
-    int mDelayedModuleLocation;
-    bool mIsRegistered = false;
     bool mIsAvailable = false;
 };
 

@@ -49,10 +49,8 @@ public:
 
     /// Sets NTraceFormat::kDisplayText along with the text.
     void SetDisplayText(std::string_view text);
-    const std::optional<std::string>& GetDisplayText() const { return mDisplayText; }
 
     void AddFormatFlags(std::uint32_t flags) { mFormatFlags |= flags; }
-    std::uint32_t GetFormatFlags() const { return mFormatFlags; }
     bool HasFormatFlag(std::uint32_t flag) const { return (mFormatFlags & flag) != 0; }
 
     /// Empty while the trace's own base holds.

@@ -115,9 +115,12 @@ TEST_F(Factory, TaggedLinesAreReadByTheirClass) {
     std::istringstream stream(text.str());
     std::string tag;
     stream >> tag;
-    const auto pRead = mFactory.CreateObject(tag, stream, nullptr, false);
+    struct KOwner : KConfEventOwnerInterface {
+    } owner;
+    const auto pRead = mFactory.CreateObject(tag, stream, &owner, false);
     ASSERT_NE(pRead, nullptr);
     EXPECT_TRUE(pRead->Compare(sendErrors));
+    EXPECT_EQ(pRead->GetOwner(), &owner);
 
     std::istringstream unknown("V1 BusEvent 1 5");
     EXPECT_EQ(mFactory.CreateObject("ConfCanMsg", unknown, nullptr, false), nullptr);

@@ -123,15 +123,16 @@ void KLdfReader::ReadMaster(KCursor& cursor) {
     if (mBuilder.GetBus().GetMasterNode() != nullptr) {
         cursor.Fail("a network has only one master");
     }
-    const double timeBase = ReadMilliseconds(cursor.Expect(","));
-    const double jitter = ReadMilliseconds(cursor.Expect(","));
+    // The time base and the jitter are checked, but nothing here needs their values.
+    ReadMilliseconds(cursor.Expect(","));
+    ReadMilliseconds(cursor.Expect(","));
     if (cursor.Accept(",")) {
         // SAE J2602 adds the longest header and the response tolerance.
         cursor.Real("a header length");
         cursor.Expect("bits").Expect(",").Real("a response tolerance");
         cursor.Expect("%");
     }
-    mNodes.Define(cursor, name, mBuilder.AddMaster(name, timeBase, jitter));
+    mNodes.Define(cursor, name, mBuilder.AddMaster(name));
 }
 
 void KLdfReader::ReadSlaves(KCursor& cursor) {
