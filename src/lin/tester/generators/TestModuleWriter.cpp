@@ -1,5 +1,7 @@
 #include "lin/tester/generators/TestModuleWriter.h"
 
+#include <algorithm>
+
 #include <boost/algorithm/string/erase.hpp>
 #include <boost/algorithm/string/replace.hpp>
 #include <fmt/format.h>
@@ -13,7 +15,20 @@ bool IsForbiddenControl(unsigned char byte) {
     return byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
+/// A byte that EscapeText may change: a control, a byte outside ASCII, markup, or the quote of an attribute.
+bool NeedsEscape(unsigned char byte) {
+    return byte < ' ' || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' || byte == '"';
+}
+
+/// Most texts of a test module are plain names and numbers, which go out as they are.
+bool IsPlain(std::string_view bytes) {
+    return std::ranges::none_of(bytes, [](char byte) { return NeedsEscape(static_cast<unsigned char>(byte)); });
+}
+
 std::string EscapeText(std::string_view bytes) {
+    if (IsPlain(bytes)) {
+        return std::string(bytes);
+    }
     std::string text = ToUtf8(bytes);
     std::erase_if(text, IsForbiddenControl);
     boost::erase_all(text, "\xEF\xBF\xBE");  // U+FFFE
@@ -27,7 +42,11 @@ std::string EscapeText(std::string_view bytes) {
 std::string FormatAttributes(KTestModuleWriter::KAttributes attributes) {
     std::string text;
     for (const auto& [name, value] : attributes) {
-        text += fmt::format(R"( {}="{}")", name, boost::replace_all_copy(EscapeText(value), "\"", "&quot;"));
+        if (IsPlain(value)) {
+            text.append(" ").append(name).append("=\"").append(value).append("\"");
+        } else {
+            text += fmt::format(R"( {}="{}")", name, boost::replace_all_copy(EscapeText(value), "\"", "&quot;"));
+        }
     }
     return text;
 }
