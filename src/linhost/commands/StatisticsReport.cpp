@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
@@ -27,9 +28,14 @@ std::string FormatTable(const KTable& table, std::size_t textColumns) {
     std::string text;
     for (const auto& cells : table) {
         for (std::size_t column = 0; column < cells.size(); ++column) {
+            const std::string& cell = cells[column];
+            const std::size_t padding = widths[column] - cell.size();
             text += column == 0 ? "" : "  ";
-            text += column < textColumns ? fmt::format("{:<{}}", cells[column], widths[column])
-                                         : fmt::format("{:>{}}", cells[column], widths[column]);
+            if (column < textColumns) {
+                text.append(cell).append(padding, ' ');
+            } else {
+                text.append(padding, ' ').append(cell);
+            }
         }
         text += '\n';
     }
@@ -123,11 +129,14 @@ std::string FormatStatisticsAsCsv(const IStatisticsManager& manager, std::span<c
     std::string text = "channel,index,statistic,row,current,min,max,average\n";
     for (const KChannel channel : channels) {
         for (const KLine& line : CollectLines(manager, channel)) {
-            text += fmt::format("{},{},{},{}{}{}", channel, line.mIndex, line.GetItem().mName, line.mNode,
-                                line.mFrame.empty() ? "" : "/", line.mFrame);
+            fmt::format_to(std::back_inserter(text), "{},{},{},{}{}{}", channel, line.mIndex, line.GetItem().mName,
+                           line.mNode, line.mFrame.empty() ? "" : "/", line.mFrame);
             for (const KValueKind kind : kValueKinds) {
                 const double value = line.mValues.GetValue(kind);
-                text += std::isnan(value) ? "," : fmt::format(",{}", value);
+                text += ',';
+                if (!std::isnan(value)) {
+                    fmt::format_to(std::back_inserter(text), "{}", value);
+                }
             }
             text += '\n';
         }
