@@ -1,8 +1,12 @@
 #include "linhost/commands/StatisticsReport.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -42,6 +46,28 @@ std::string FormatTable(const KTable& table, std::size_t textColumns) {
     return text;
 }
 
+/// Appends `value` as fmt writes it with "{:.{decimals}f}", or with "{}" where `decimals` is empty. The report holds
+/// hundreds of values, nearly all of them counts, and a whole number below 10^15 is written as its digits by both: that
+/// takes no detour through the general formatter.
+void AppendNumber(std::string& text, double value, std::optional<int> decimals = std::nullopt) {
+    constexpr double kLargestPlainWhole = 1e15;
+    if (!(std::fabs(value) < kLargestPlainWhole) || value != std::trunc(value)) {
+        // fmt::format runs in fmt's own library. format_to would build the formatter here, where the fuzzers' build
+        // instruments each step of its arithmetic for a huge number.
+        text += decimals ? fmt::format("{:.{}f}", value, *decimals) : fmt::format("{}", value);
+        return;
+    }
+    if (std::signbit(value)) {
+        text += '-';
+    }
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), static_cast<std::uint64_t>(std::fabs(value))).ptr;
+    text.append(digits.data(), end);
+    if (decimals.value_or(0) > 0) {
+        text.append(1, '.').append(static_cast<std::size_t>(*decimals), '0');
+    }
+}
+
 std::string NameOf(KChannel channel) {
     return fmt::format("LIN {}", channel);
 }
@@ -50,7 +76,7 @@ std::string NameOf(KChannel channel) {
 struct KLine {
     std::size_t mIndex;
     const IStatisticValues& mValues;
-    std::string mNode = {};
+    std::string_view mNode = {};  ///< One of the channel's row names.
     std::string mFrame = {};
 
     const KStatisticItem& GetItem() const { return DescribeLINStatistic(KLINStatisticIndex{mIndex}); }
@@ -88,14 +114,18 @@ std::vector<std::string> ToCells(const KLine& line) {
         cells = {std::string(item.mName),
                  std::string(isShare ? GetWholeOf(KLINStatisticIndex{line.mIndex}) : item.mUnit)};
     } else {
-        cells = {line.mFrame.empty() ? "  " + line.mNode : "    " + line.mFrame, ""};
+        cells = {line.mFrame.empty() ? std::string("  ").append(line.mNode) : "    " + line.mFrame, ""};
     }
     const int decimals = item.mQuantity == KStatisticQuantity::kMeasured ? 2 : 0;
     for (const KValueKind kind : kValueKinds) {
         const double value = line.mValues.GetValue(kind);
         // A share reads "1 of 2" across its two cells.
-        const std::string_view of = isShare && kind == KValueKind::kMinimum ? "of " : "";
-        cells.push_back(std::isnan(value) ? "-" : fmt::format("{}{:.{}f}", of, value, decimals));
+        std::string& cell = cells.emplace_back(isShare && kind == KValueKind::kMinimum ? "of " : "");
+        if (std::isnan(value)) {
+            cell = "-";
+        } else {
+            AppendNumber(cell, value, decimals);
+        }
     }
     return cells;
 }
@@ -129,13 +159,18 @@ std::string FormatStatisticsAsCsv(const IStatisticsManager& manager, std::span<c
     std::string text = "channel,index,statistic,row,current,min,max,average\n";
     for (const KChannel channel : channels) {
         for (const KLine& line : CollectLines(manager, channel)) {
-            fmt::format_to(std::back_inserter(text), "{},{},{},{}{}{}", channel, line.mIndex, line.GetItem().mName,
-                           line.mNode, line.mFrame.empty() ? "" : "/", line.mFrame);
+            AppendNumber(text, channel);
+            text += ',';
+            AppendNumber(text, static_cast<double>(line.mIndex));
+            text.append(1, ',').append(line.GetItem().mName).append(1, ',').append(line.mNode);
+            if (!line.mFrame.empty()) {
+                text.append(1, '/').append(line.mFrame);
+            }
             for (const KValueKind kind : kValueKinds) {
                 const double value = line.mValues.GetValue(kind);
                 text += ',';
                 if (!std::isnan(value)) {
-                    fmt::format_to(std::back_inserter(text), "{}", value);
+                    AppendNumber(text, value);
                 }
             }
             text += '\n';
