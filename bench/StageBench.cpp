@@ -1,6 +1,7 @@
 // What one event costs in each stage of its way: read from a log line, dispatched, its checksum computed, counted by
 // the statistics, written as a log line and shown in the trace. The statistics run with one busy channel and with 64,
 // and count what they allocate. Then what a measurement costs once: its start and stop, and the statistics report.
+// Last, what reading and attaching the door's network costs the first time and again.
 
 #include <array>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "host/base/Application.h"
 #include "host/base/ControlCallbacks.h"
 #include "host/base/LINCallbacks.h"
+#include "host/base/Path.h"
+#include "host/database/DatabaseReader.h"
 #include "host/log/LogLine.h"
 #include "host/measurement/Measurement.h"
 #include "host/setup/Networks.h"
@@ -187,6 +190,37 @@ void FormatStatisticsReport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+/// The first read of the door's network: the file parsed.
+void ReadNetworkFirst(benchmark::State& state) {
+    const NPathUtils::KPath file(LIN_SOURCE_DIR "/examples/door.ldf");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TarnLib::ParseDatabase(ReadWholeFile(file).value(), file, "door"));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// Any later read of the same bytes: the network of the first read copied.
+void ReadNetworkAgain(benchmark::State& state) {
+    const NPathUtils::KPath file(LIN_SOURCE_DIR "/examples/door.ldf");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TarnLib::ReadDatabase(file, "door"));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// Attached once more to a channel that has it, with its bus and simulated nodes. Runs last, since the channel's
+/// network is then another.
+void AttachNetworkAgain(benchmark::State& state) {
+    const NPathUtils::KPath file(LIN_SOURCE_DIR "/examples/door.ldf");
+    for (auto _ : state) {
+        AttachNetwork(1, file);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+}
+state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(ReadLine);
 BENCHMARK(Dispatch);
 BENCHMARK(Checksum);
@@ -195,6 +229,9 @@ BENCHMARK(FillTraceCells);
 BENCHMARK(CountStatistics)->Arg(1)->Arg(kBusyChannels);
 BENCHMARK(StartMeasurement);
 BENCHMARK(FormatStatisticsReport);
+BENCHMARK(ReadNetworkFirst);
+BENCHMARK(ReadNetworkAgain);
+BENCHMARK(AttachNetworkAgain);
 
 }  // namespace
 

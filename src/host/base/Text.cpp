@@ -55,10 +55,14 @@ std::string ToUtf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        if (const std::size_t length = GetSequenceLength(bytes)) {
-            text += bytes.substr(0, length);
-            bytes.remove_prefix(length);
-        } else {
+        // What is UTF-8 already goes over in one piece.
+        std::size_t valid = 0;
+        for (std::size_t length = 0; valid < bytes.size() && (length = GetSequenceLength(bytes.substr(valid))) != 0;) {
+            valid += length;
+        }
+        text += bytes.substr(0, valid);
+        bytes.remove_prefix(valid);
+        if (!bytes.empty()) {
             const auto latin1 = static_cast<unsigned char>(bytes.front());
             text += static_cast<char>(0xC0 | (latin1 >> 6));
             text += static_cast<char>(0x80 | (latin1 & 0x3F));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <optional>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -29,24 +31,79 @@ void Read(std::string_view text, KBusBuilder& builder, KWarnings& warnings) {
     }
 }
 
-}  // namespace
+std::string Describe(const NPathUtils::KPath& file, std::size_t line, const std::string& message) {
+    return fmt::format("{}:{}: {}", file.ToStdString(), line, message);
+}
 
-KReadResult ParseDatabase(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
-    const auto describe = [&file](std::size_t line, const std::string& message) {
-        return fmt::format("{}:{}: {}", file.ToStdString(), line, message);
-    };
+/// What a text makes, before the warnings name the file.
+struct KParsed {
+    std::unique_ptr<const ILINBus> mpBus;
+    KWarnings mWarnings;
+};
+
+KParsed Parse(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
     KBusBuilder builder(name, file);
     KWarnings warnings;
     try {
         Read(ToUtf8(SkipByteOrderMark(text)), builder, warnings);
     } catch (const KFileFault& fault) {
-        throw KDatabaseError(describe(fault.mLine, fault.mText));
+        throw KDatabaseError(Describe(file, fault.mLine, fault.mText));
     }
-    KReadResult result{std::move(builder).Finish(), {}};
+    return {std::move(builder).Finish(), std::move(warnings)};
+}
+
+KReadResult Finish(std::unique_ptr<const ILINBus> pBus, const KWarnings& warnings, const NPathUtils::KPath& file) {
+    KReadResult result{std::move(pBus), {}};
     for (const auto& [line, warning] : warnings) {
-        result.mWarnings.push_back(describe(line, warning));
+        result.mWarnings.push_back(Describe(file, line, warning));
     }
     return result;
+}
+
+/// The network that the first file to load made, so that the same bytes read again are only copied: a host attaches
+/// one description again and again. Files that load later are not kept, so that the heap grows once, at the first load,
+/// and never again, however many files are read.
+class KFirstFile {
+public:
+    KReadResult Read(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
+        if (auto copy = Copy(text, file, name)) {
+            return std::move(*copy);
+        }
+        KParsed parsed = Parse(text, file, name);
+        Keep(text, parsed);
+        return Finish(std::move(parsed.mpBus), parsed.mWarnings, file);
+    }
+
+private:
+    /// Nothing unless the text is the one that is kept.
+    std::optional<KReadResult> Copy(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
+        const std::scoped_lock lock(mMutex);
+        if (mpNetwork == nullptr || text != mText) {
+            return std::nullopt;
+        }
+        return Finish(KBusBuilder::Copy(*mpNetwork, name, file), mWarnings, file);
+    }
+
+    void Keep(std::string_view text, const KParsed& parsed) {
+        const std::scoped_lock lock(mMutex);
+        if (mpNetwork == nullptr) {
+            mText = text;
+            mpNetwork = KBusBuilder::Copy(*parsed.mpBus, {}, {});
+            mWarnings = parsed.mWarnings;
+        }
+    }
+
+    std::mutex mMutex;
+    std::string mText;
+    std::unique_ptr<const ILINBus> mpNetwork;  ///< Handed out only as copies, so its objects belong to nobody else.
+    KWarnings mWarnings;
+};
+
+}  // namespace
+
+KReadResult ParseDatabase(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
+    KParsed parsed = Parse(text, file, name);
+    return Finish(std::move(parsed.mpBus), parsed.mWarnings, file);
 }
 
 KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name) {
@@ -55,7 +112,8 @@ KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name)
         const std::string reason = std::generic_category().message(errno);
         throw KDatabaseError(fmt::format("{}: {}", file.ToStdString(), reason));
     }
-    return ParseDatabase(*text, file, name);
+    static KFirstFile first;
+    return first.Read(*text, file, name);
 }
 
 std::string GetDefaultDatabaseName(const NPathUtils::KPath& file) {
