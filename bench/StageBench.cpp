@@ -217,9 +217,6 @@ void AttachNetworkAgain(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-}
-state.SetItemsProcessed(state.iterations());
-}
 
 BENCHMARK(ReadLine);
 BENCHMARK(Dispatch);
