@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ std::string FormatTable(const KTable& table, std::size_t textColumns) {
                                [](const std::string& cell, std::size_t width) { return std::max(cell.size(), width); });
     }
     std::string text;
+    const std::size_t lineLength = std::accumulate(widths.begin(), widths.end(), 2 * widths.size());
+    text.reserve(table.size() * lineLength);
     for (const auto& cells : table) {
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const std::string& cell = cells[column];
@@ -110,11 +113,13 @@ std::vector<std::string> ToCells(const KLine& line) {
     const KStatisticItem& item = line.GetItem();
     const bool isShare = item.mQuantity == KStatisticQuantity::kShare;
     std::vector<std::string> cells;
+    cells.reserve(2 + kValueKinds.size());
     if (line.mNode.empty()) {
-        cells = {std::string(item.mName),
-                 std::string(isShare ? GetWholeOf(KLINStatisticIndex{line.mIndex}) : item.mUnit)};
+        cells.emplace_back(item.mName);
+        cells.emplace_back(isShare ? GetWholeOf(KLINStatisticIndex{line.mIndex}) : item.mUnit);
     } else {
-        cells = {line.mFrame.empty() ? std::string("  ").append(line.mNode) : "    " + line.mFrame, ""};
+        cells.push_back(line.mFrame.empty() ? std::string("  ").append(line.mNode) : "    " + line.mFrame);
+        cells.emplace_back();
     }
     const int decimals = item.mQuantity == KStatisticQuantity::kMeasured ? 2 : 0;
     for (const KValueKind kind : kValueKinds) {
