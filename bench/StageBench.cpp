@@ -1,6 +1,7 @@
 // What one event costs in each stage of its way: read from a log line, dispatched, its checksum computed, counted by
 // the statistics, written as a log line and shown in the trace. The statistics run with one busy channel and with 64,
-// and count what they allocate. Last, what reading and attaching the door's network costs the first time and again.
+// and count what they allocate. Then what a measurement costs once: its start and stop, and the statistics report.
+// Last, what reading and attaching the door's network costs the first time and again.
 
 #include <array>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "lin/event/LinEvents.h"
 #include "lin/module/Entry.h"
 #include "linhost/ChannelStartup.h"
+#include "linhost/commands/StatisticsReport.h"
 #include "linhost/log/LogImporter.h"
 
 namespace {
@@ -147,6 +149,47 @@ void CountStatistics(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+/// A chain of a few nodes put together and a measurement started and stopped on it, which sets up the statistics of
+/// every channel from its database: what each command pays before its first event.
+void StartMeasurement(benchmark::State& state) {
+    constexpr int kObservers = 4;
+    for (auto _ : state) {
+        KNodeChain chain;
+        chain.Emplace<KStatisticsNode>(TQModules::GetLINCallbacks()->GetStatisticsManager());
+        for (int observer = 0; observer < kObservers; ++observer) {
+            chain.Emplace<KRNObserver>([](KGeneralEvent& event) { benchmark::DoNotOptimize(&event); });
+        }
+        KMeasurement measurement(KMeasurementMode::kOffline, chain);
+        measurement.Start();
+        measurement.Stop();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// The report of `stats --all` and of `stats --csv` for one channel that has counted the door's frames.
+void FormatStatisticsReport(benchmark::State& state) {
+    auto& manager = TQModules::GetLINCallbacks()->GetStatisticsManager();
+    {
+        KNodeChain chain;
+        chain.Emplace<KStatisticsNode>(manager);
+        KMeasurement measurement(KMeasurementMode::kOffline, chain);
+        measurement.Start();
+        constexpr int kFrames = 100;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            KILinMessage record = MakeDoorFrame(1, frame * kFrameSpacingNs);
+            KLinMessage event(&record, nullptr);
+            measurement.Feed(event);
+        }
+        measurement.Stop();
+    }
+    constexpr std::array<KChannel, 1> kChannels{1};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatAllStatistics(manager, kChannels));
+        benchmark::DoNotOptimize(FormatStatisticsAsCsv(manager, kChannels));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 /// The first read of the door's network: the file parsed.
 void ReadNetworkFirst(benchmark::State& state) {
     const NPathUtils::KPath file(LIN_SOURCE_DIR "/examples/door.ldf");
@@ -181,6 +224,8 @@ BENCHMARK(Checksum);
 BENCHMARK(WriteLogLine);
 BENCHMARK(FillTraceCells);
 BENCHMARK(CountStatistics)->Arg(1)->Arg(kBusyChannels);
+BENCHMARK(StartMeasurement);
+BENCHMARK(FormatStatisticsReport);
 BENCHMARK(ReadNetworkFirst);
 BENCHMARK(ReadNetworkAgain);
 BENCHMARK(AttachNetworkAgain);

@@ -3,8 +3,6 @@
 
 #include "FuzzHost.h"
 #include "Sinks.h"
-#include "host/setup/MBBusSystemMgr.h"
-#include "linhost/ChannelStartup.h"
 #include "linhost/Command.h"
 #include "linhost/log/Replay.h"
 
@@ -12,11 +10,8 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     // The events report with one what a log may well say, such as a change of the sleep mode without an explanation.
     TolerateInternalChecks();
     KEventSinks::ChooseSettings(host, input);
-    KReplay replay(host.Write("input.log", input).Native().string());
-    // The replay readies all 64 channels, whose statistics would take most of the time; the code of the first two
-    // serves the others alike.
-    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kFuzzedChannels);
-    PrepareLinChannels();
+    // All 64 channels' statistics would take most of the time; the code of the first two serves the others alike.
+    KReplay replay(host.Write("input.log", input).Native().string(), kFuzzedChannels);
     replay.HideProgress();
     const KEventSinks sinks(host, replay.GetChain());
     try {

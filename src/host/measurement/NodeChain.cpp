@@ -1,6 +1,7 @@
 #include "host/measurement/NodeChain.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/base/Check.h"
 
@@ -34,21 +35,26 @@ void KNodeChain::Append(std::unique_ptr<KRuntimeNode> pNode) {
     if (pNode != nullptr) {
         pNode->RegisterInBypassMatrix();
         mNodes.push_back(std::move(pNode));
-        Wire();
+        mIsWired = false;
     }
 }
 
 void KNodeChain::Notify(void (KRuntimeNode::*phase)()) {
+    WireIfChanged();
     for (const auto& pNode : mNodes) {
         (*pNode.*phase)();
     }
 }
 
 bool KNodeChain::MainDispatcher(KGeneralEvent& event) {
+    WireIfChanged();
     return mNodes.empty() || DispatchThrough(std::span(mBypassMatrix).first(kEventTypeCount), event);
 }
 
-void KNodeChain::Wire() {
+void KNodeChain::WireIfChanged() {
+    if (std::exchange(mIsWired, true)) {
+        return;
+    }
     mBypassMatrix.assign((mNodes.size() + 1) * kEventTypeCount, nullptr);
     const auto rowOf = [this](std::size_t n) {
         return std::span(mBypassMatrix).subspan(n * kEventTypeCount, kEventTypeCount);

@@ -8,10 +8,17 @@ SystemVariables::KVariableId KStatisticSysVarManager::GetVariableId(KChannel cha
                                                                     HalvNet::StatisticCallbacks::KValueKind kind) {
     using enum SystemVariables::KValueType;
     constexpr std::array kKindNames{"current", "minimum", "maximum", "average"};
+    constexpr int kFieldBits = 16;
+    const std::uint64_t key = (std::uint64_t{channel} << kFieldBits | static_cast<std::uint64_t>(statistic))
+                                  << kFieldBits |
+                              static_cast<std::uint64_t>(kind);
+    if (const auto known = mIds.find(key); known != mIds.end()) {
+        return known->second;
+    }
     const KStatisticItem& item = DescribeLINStatistic(statistic);
-    return mVariables.Define(
-        fmt::format("Statistics::LIN{}::{}::{}", channel, item.mName, kKindNames.at(static_cast<std::size_t>(kind))),
-        item.mQuantity == KStatisticQuantity::kMeasured ? kDouble : kInteger);
+    return mIds[key] = mVariables.Define(fmt::format("Statistics::LIN{}::{}::{}", channel, item.mName,
+                                                     kKindNames.at(static_cast<std::size_t>(kind))),
+                                         item.mQuantity == KStatisticQuantity::kMeasured ? kDouble : kInteger);
 }
 
 KStatisticSysVarManager* GetStatisticSysVarManager() {

@@ -28,9 +28,13 @@ void CallOnRow(ILINNetworkStatistic& statistic, int row, Hook hook) {
 
 }  // namespace
 
-KLINChannelStatistics::KLINChannelStatistics() {
-    if (KGetPrivateProfileIntA("Debug", "DisableLINNetworkMonitorStatistics", gTessaroIniPath) != 0 ||
-        !KGlOpPerformanceSettings::Instance().mAreStatisticsEnabled) {
+bool AreLINNetworkStatisticsMonitored() {
+    return KGetPrivateProfileIntA("Debug", "DisableLINNetworkMonitorStatistics", gTessaroIniPath) == 0 &&
+           KGlOpPerformanceSettings::Instance().mAreStatisticsEnabled;
+}
+
+KLINChannelStatistics::KLINChannelStatistics(bool isMonitored) {
+    if (!isMonitored) {
         return;
     }
     for (std::size_t index = 0; index < kLINStatisticCount; ++index) {
@@ -108,8 +112,8 @@ void KLINChannelStatistics::PublishAll(IEventDispatcher& dispatcher) {
     }
 }
 
-std::unique_ptr<KLINChannelStatistics> MakeLINChannelStatistics(KChannel channel) {
-    auto pStatistics = std::make_unique<KLINChannelStatistics>();
+std::unique_ptr<KLINChannelStatistics> MakeLINChannelStatistics(KChannel channel, bool isMonitored) {
+    auto pStatistics = std::make_unique<KLINChannelStatistics>(isMonitored);
     pStatistics->SetUpFromDatabase(channel);
     pStatistics->ResetStatistics();
     return pStatistics;

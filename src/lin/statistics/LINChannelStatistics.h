@@ -9,7 +9,8 @@ namespace NLIN::NStatisticsMonitor {
 /// All statistics of one channel, or none where they are switched off.
 class KLINChannelStatistics final : public HalvNet::StatisticCallbacks::IChannelStatistics {
 public:
-    KLINChannelStatistics();
+    /// Holds no statistic unless `isMonitored`: see AreLINNetworkStatisticsMonitored.
+    explicit KLINChannelStatistics(bool isMonitored);
 
     std::size_t GetStatisticCount() const override { return kLINStatisticCount; }
     ILINNetworkStatistic* GetStatistic(std::size_t index) const override;
@@ -34,7 +35,11 @@ private:
     KPublisherRows mRows{nullptr};
 };
 
+/// Whether the channels keep statistics, as the performance settings and the ini file say. It reads the ini file, so a
+/// measurement asks once for all its channels.
+bool AreLINNetworkStatisticsMonitored();
+
 /// Set up and reset, but not started.
-std::unique_ptr<KLINChannelStatistics> MakeLINChannelStatistics(KChannel channel);
+std::unique_ptr<KLINChannelStatistics> MakeLINChannelStatistics(KChannel channel, bool isMonitored);
 
 }  // namespace NLIN::NStatisticsMonitor

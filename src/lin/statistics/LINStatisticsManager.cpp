@@ -57,9 +57,10 @@ void KLINStatisticsManager::InitMeasurement() {
     ClearStatistics();
     mIsEnabled = KGlOpPerformanceSettings::Instance().mAreStatisticsEnabled;
     const KChannel count = mIsEnabled ? GetHandledLinChannelCount() : 0;
+    const bool isMonitored = count > 0 && NLIN::NStatisticsMonitor::AreLINNetworkStatisticsMonitored();
     for (KChannel channel = 1; channel <= count; ++channel) {
         KChannelStatistics& statistics =
-            *mChannels.emplace_back(NLIN::NStatisticsMonitor::MakeLINChannelStatistics(channel));
+            *mChannels.emplace_back(NLIN::NStatisticsMonitor::MakeLINChannelStatistics(channel, isMonitored));
         mInterfaces.push_back(&statistics);
         statistics.EnablePublishing(mIsPublishing);
         statistics.StartStatistics();

@@ -1,7 +1,13 @@
 #include "linhost/commands/StatisticsReport.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <numeric>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -25,15 +31,44 @@ std::string FormatTable(const KTable& table, std::size_t textColumns) {
                                [](const std::string& cell, std::size_t width) { return std::max(cell.size(), width); });
     }
     std::string text;
+    const std::size_t lineLength = std::accumulate(widths.begin(), widths.end(), 2 * widths.size());
+    text.reserve(table.size() * lineLength);
     for (const auto& cells : table) {
         for (std::size_t column = 0; column < cells.size(); ++column) {
+            const std::string& cell = cells[column];
+            const std::size_t padding = widths[column] - cell.size();
             text += column == 0 ? "" : "  ";
-            text += column < textColumns ? fmt::format("{:<{}}", cells[column], widths[column])
-                                         : fmt::format("{:>{}}", cells[column], widths[column]);
+            if (column < textColumns) {
+                text.append(cell).append(padding, ' ');
+            } else {
+                text.append(padding, ' ').append(cell);
+            }
         }
         text += '\n';
     }
     return text;
+}
+
+/// Appends `value` as fmt writes it with "{:.{decimals}f}", or with "{}" where `decimals` is empty. The report holds
+/// hundreds of values, nearly all of them counts, and a whole number below 10^15 is written as its digits by both: that
+/// takes no detour through the general formatter.
+void AppendNumber(std::string& text, double value, std::optional<int> decimals = std::nullopt) {
+    constexpr double kLargestPlainWhole = 1e15;
+    if (!(std::fabs(value) < kLargestPlainWhole) || value != std::trunc(value)) {
+        // fmt::format runs in fmt's own library. format_to would build the formatter here, where the fuzzers' build
+        // instruments each step of its arithmetic for a huge number.
+        text += decimals ? fmt::format("{:.{}f}", value, *decimals) : fmt::format("{}", value);
+        return;
+    }
+    if (std::signbit(value)) {
+        text += '-';
+    }
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), static_cast<std::uint64_t>(std::fabs(value))).ptr;
+    text.append(digits.data(), end);
+    if (decimals.value_or(0) > 0) {
+        text.append(1, '.').append(static_cast<std::size_t>(*decimals), '0');
+    }
 }
 
 std::string NameOf(KChannel channel) {
@@ -44,7 +79,7 @@ std::string NameOf(KChannel channel) {
 struct KLine {
     std::size_t mIndex;
     const IStatisticValues& mValues;
-    std::string mNode = {};
+    std::string_view mNode = {};  ///< One of the channel's row names.
     std::string mFrame = {};
 
     const KStatisticItem& GetItem() const { return DescribeLINStatistic(KLINStatisticIndex{mIndex}); }
@@ -78,18 +113,24 @@ std::vector<std::string> ToCells(const KLine& line) {
     const KStatisticItem& item = line.GetItem();
     const bool isShare = item.mQuantity == KStatisticQuantity::kShare;
     std::vector<std::string> cells;
+    cells.reserve(2 + kValueKinds.size());
     if (line.mNode.empty()) {
-        cells = {std::string(item.mName),
-                 std::string(isShare ? GetWholeOf(KLINStatisticIndex{line.mIndex}) : item.mUnit)};
+        cells.emplace_back(item.mName);
+        cells.emplace_back(isShare ? GetWholeOf(KLINStatisticIndex{line.mIndex}) : item.mUnit);
     } else {
-        cells = {line.mFrame.empty() ? "  " + line.mNode : "    " + line.mFrame, ""};
+        cells.push_back(line.mFrame.empty() ? std::string("  ").append(line.mNode) : "    " + line.mFrame);
+        cells.emplace_back();
     }
     const int decimals = item.mQuantity == KStatisticQuantity::kMeasured ? 2 : 0;
     for (const KValueKind kind : kValueKinds) {
         const double value = line.mValues.GetValue(kind);
         // A share reads "1 of 2" across its two cells.
-        const std::string_view of = isShare && kind == KValueKind::kMinimum ? "of " : "";
-        cells.push_back(std::isnan(value) ? "-" : fmt::format("{}{:.{}f}", of, value, decimals));
+        std::string& cell = cells.emplace_back(isShare && kind == KValueKind::kMinimum ? "of " : "");
+        if (std::isnan(value)) {
+            cell = "-";
+        } else {
+            AppendNumber(cell, value, decimals);
+        }
     }
     return cells;
 }
@@ -123,11 +164,19 @@ std::string FormatStatisticsAsCsv(const IStatisticsManager& manager, std::span<c
     std::string text = "channel,index,statistic,row,current,min,max,average\n";
     for (const KChannel channel : channels) {
         for (const KLine& line : CollectLines(manager, channel)) {
-            text += fmt::format("{},{},{},{}{}{}", channel, line.mIndex, line.GetItem().mName, line.mNode,
-                                line.mFrame.empty() ? "" : "/", line.mFrame);
+            AppendNumber(text, channel);
+            text += ',';
+            AppendNumber(text, static_cast<double>(line.mIndex));
+            text.append(1, ',').append(line.GetItem().mName).append(1, ',').append(line.mNode);
+            if (!line.mFrame.empty()) {
+                text.append(1, '/').append(line.mFrame);
+            }
             for (const KValueKind kind : kValueKinds) {
                 const double value = line.mValues.GetValue(kind);
-                text += std::isnan(value) ? "," : fmt::format(",{}", value);
+                text += ',';
+                if (!std::isnan(value)) {
+                    AppendNumber(text, value);
+                }
             }
             text += '\n';
         }

@@ -38,8 +38,8 @@ private:
 
 }  // namespace
 
-KReplay::KReplay(const std::string& logFile) : mReader(logFile) {
-    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, kMaxLinChannels);
+KReplay::KReplay(const std::string& logFile, KChannel channels) : mReader(logFile) {
+    KMBBusSystemMgr::Instance().SetConfiguredChannels(KBusType::kLin, channels);
     PrepareLinChannels();
 }
 

@@ -16,8 +16,9 @@ inline constexpr std::string_view kNoEventsWarning = "The log has no LIN events.
 /// nodes that the command has appended to the chain. Those get the start and the stop event and transport messages too.
 class KReplay {
 public:
-    /// Opens the log, "-" being standard input, or throws KFailure. A log may use any channel, so all are configured.
-    explicit KReplay(const std::string& logFile);
+    /// Opens the log, "-" being standard input, or throws KFailure. A log may use any channel, so all are configured
+    /// unless `channels` asks for fewer.
+    explicit KReplay(const std::string& logFile, KChannel channels = kMaxLinChannels);
 
     /// The nodes live as long as the replay.
     KNodeChain& GetChain() { return mChain; }

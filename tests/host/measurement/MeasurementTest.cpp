@@ -117,6 +117,16 @@ TEST_F(Measurement, EventsBypassTheNodesThatDoNotTakeTheirType) {
                 ElementsAre("frames 1100 at 0", "all 1100 at 0", "spikes 1116 at 0", "all 1116 at 0", "all 1112 at 0"));
 }
 
+TEST_F(Measurement, ANodeThatJoinsAfterTheFirstEventGetsTheNextOnes) {
+    mChain.Emplace<KLoggedNode>(mLog, "frames", kLinMessage);
+    KLoggedEvent first(mLog, kLinMessage, 0);
+    EXPECT_TRUE(mChain.MainDispatcher(first));
+    mChain.Emplace<KLoggedNode>(mLog, "late");
+    KLoggedEvent second(mLog, kLinMessage, 1);
+    EXPECT_TRUE(mChain.MainDispatcher(second));
+    EXPECT_THAT(mLog, ElementsAre("frames 1100 at 0", "frames 1100 at 1", "late 1100 at 1"));
+}
+
 TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
     constexpr int kEvents = 1000;
     const auto feed = [](auto& analysis, KLog& log, std::int64_t step) {
