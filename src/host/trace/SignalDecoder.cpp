@@ -1,6 +1,8 @@
 #include "host/trace/SignalDecoder.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
 
 #include <fmt/format.h>
@@ -68,21 +70,35 @@ std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFram
     return signals;
 }
 
+const TarnLib::IMappedSignal* FindSortedSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
+                                               KTraceControlSignalSortCriteria criteria) {
+    if (criteria == KTraceControlSignalSortCriteria::kUnsorted) {
+        return frame.GetMappedSignals().At(index);
+    }
+    const auto signals = GetSortedSignals(frame, criteria);
+    return index < signals.size() ? signals[index] : nullptr;
+}
+
 std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
                                            KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,
                                            std::size_t byteCount) {
-    const auto signals = GetSortedSignals(frame, criteria);
-    if (index >= signals.size()) {
+    const TarnLib::IMappedSignal* pSignal = FindSortedSignal(frame, index, criteria);
+    if (pSignal == nullptr) {
         return std::nullopt;
     }
-    const TarnLib::IMappedSignal& signal = *signals[index];
-    return KDecodedSignal{&signal, signal.Decode(data.first(std::min(byteCount, data.size())))};
+    return KDecodedSignal{pSignal, pSignal->Decode(data.first(std::min(byteCount, data.size())))};
 }
 
 std::string FormatPhysicalValue(double value, const std::string& unit) {
     // Fifteen digits are all that a double holds for sure: the rest is the noise of raw * factor + offset, as in
-    // 0.07500000000000001 for 3 * 0.025. {fmt} ignores the process locale, which Qt changes.
-    std::string text = fmt::format("{:.15g}", value);
+    // 0.07500000000000001 for 3 * 0.025. to_chars writes as printf's %.15g does in the C locale, whatever locale the
+    // process has (Qt changes it).
+    constexpr int kSignificantDigits = 15;
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
+                                   kSignificantDigits)
+                         .ptr;
+    std::string text(digits.data(), end);
     if (!unit.empty()) {
         text += ' ';
         text += unit;
@@ -93,17 +109,28 @@ std::string FormatPhysicalValue(double value, const std::string& unit) {
 int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn column, KTraceViewLineItem& item,
                const TarnLib::IFrameOrPDU& frame, std::span<const std::uint8_t> data, std::size_t byteCount) {
     const auto index = IndexOf(info.mSublineIdentifier);
-    const auto decoded = index ? DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount) : std::nullopt;
+    if (!index) {
+        return 0;
+    }
+    // The name needs no decoding.
+    if (column == KTraceSublineColumn::kName) {
+        const TarnLib::IMappedSignal* pSignal = FindSortedSignal(frame, *index, info.mSortCriteria);
+        if (pSignal == nullptr) {
+            return 0;
+        }
+        item.mCell.SetText(pSignal->GetName());
+        return 1;
+    }
+    const auto decoded = DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount);
     if (!decoded) {
         return 0;
     }
     switch (column) {
         case KTraceSublineColumn::kName:
-            item.mCell.SetText(decoded->GetName());
-            return 1;
+            break;
         case KTraceSublineColumn::kValue:
-            if (const std::string text = decoded->GetValueText(); !text.empty()) {
-                item.mCell.SetText(text);
+            if (std::string text = decoded->GetValueText(); !text.empty()) {
+                item.mCell.SetText(std::move(text));
                 return 1;
             }
             [[fallthrough]];

@@ -28,6 +28,10 @@ struct KDecodedSignal {
 std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
                                                             KTraceControlSignalSortCriteria criteria);
 
+/// Signal `index` of that order, or null past the last signal.
+const TarnLib::IMappedSignal* FindSortedSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
+                                               KTraceControlSignalSortCriteria criteria);
+
 /// Signal `index` of that order, decoded from the first `byteCount` bytes of `data`. Empty past the last signal.
 std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
                                            KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -38,7 +39,11 @@ public:
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(mValue) && !mDisplayText; }
 
     // A number is written only into an empty value or one of its own kind; the setters tell whether it was.
-    void SetText(std::string_view text) { mValue = std::string(text); }
+    /// Takes a text of any kind that a std::string is made from; a std::string handed over is moved in.
+    template <typename Text>
+    void SetText(Text&& text) {
+        mValue.emplace<std::string>(std::forward<Text>(text));
+    }
     /// Also gives the value back to the trace's own number format.
     bool SetUInt32(std::uint32_t value);
     bool SetInt64(std::int64_t value) { return SetNumber(value); }
@@ -47,8 +52,12 @@ public:
     void SetByteArray(std::span<const std::uint8_t> bytes) { mValue = std::vector(bytes.begin(), bytes.end()); }
     void SetLongArray(std::span<const std::int32_t> values) { mValue = std::vector(values.begin(), values.end()); }
 
-    /// Sets NTraceFormat::kDisplayText along with the text.
-    void SetDisplayText(std::string_view text);
+    /// Sets NTraceFormat::kDisplayText along with the text, which it takes as SetText does.
+    template <typename Text>
+    void SetDisplayText(Text&& text) {
+        mDisplayText.emplace(std::forward<Text>(text));
+        mFormatFlags |= NTraceFormat::kDisplayText;
+    }
 
     void AddFormatFlags(std::uint32_t flags) { mFormatFlags |= flags; }
     bool HasFormatFlag(std::uint32_t flag) const { return (mFormatFlags & flag) != 0; }

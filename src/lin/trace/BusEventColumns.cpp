@@ -79,10 +79,10 @@ int FillBaudrate(const KLinMessageDescriptor& event, KTraceControlLineItem& item
     const auto& nominalRates = gLinBaudrateList();
     const KChannel channel = event.GetChannel();
     const std::uint32_t nominal = channel < nominalRates.size() ? nominalRates[channel] : 0;
-    const std::string text = nominal != 0 ? KLinBusEvent::PrintBaudrateWithDeviation(
-                                                baudrate, NLinTrace::RoundToHundredths(baudrate / nominal * 100 - 100))
-                                          : KLinBusEvent::PrintBaudrate(baudrate);
-    return NLinCell::Shown(item.mCell, baudrate, text);
+    std::string text = nominal != 0 ? KLinBusEvent::PrintBaudrateWithDeviation(
+                                          baudrate, NLinTrace::RoundToHundredths(baudrate / nominal * 100 - 100))
+                                    : KLinBusEvent::PrintBaudrate(baudrate);
+    return NLinCell::Shown(item.mCell, baudrate, std::move(text));
 }
 
 constexpr std::array kDescriptorColumns{

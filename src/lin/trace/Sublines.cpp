@@ -111,12 +111,10 @@ int KLinMessage::GetSublineCount(int /*level*/) const {
     }
 
     const int start = type == KMessageType::kJ2602Broadcast ? kJ2602BroadcastSublines : 0;
-    if (GetLinBuses().empty()) {
-        return start;
-    }
+    // Without a bus the lookups below find no frame and give `start`; only an illegal response asks for the buses.
     if (IsETF()) {
         if (IsETFIllegalResponse()) {
-            return 0;
+            return GetLinBuses().empty() ? start : 0;
         }
         // The first sub-line names the associated frame.
         const TarnLib::ILINFrame* pAssociated = IsETFValidSingleResponse() ? FindAssociatedFrame(*this) : nullptr;
