@@ -144,7 +144,7 @@ Record MakeDoorRecord(std::int64_t startNs) {
 }
 
 /// A line of the trace drawn whole, as a window redraws it: every column, every sub-line with each of its columns,
-/// and the detail view.
+/// and the detail view. Counts what it allocates.
 template <typename Record>
 void DrawTraceLine(benchmark::State& state) {
     using enum KTraceControlColumn;
@@ -154,6 +154,7 @@ void DrawTraceLine(benchmark::State& state) {
     window.Add(*pEvent);
     const KTraceWindow::KLine& line = window.GetLines().front();
     std::string text;
+    const std::size_t allocationsBefore = GetAllocationCount();
     for (auto _ : state) {
         text.clear();
         for (auto column = static_cast<std::uint32_t>(kTime); column <= static_cast<std::uint32_t>(kDataSecondForm);
@@ -173,6 +174,8 @@ void DrawTraceLine(benchmark::State& state) {
         line.mEvent->GetDetailViewContent(details);
         benchmark::DoNotOptimize(text.data());
     }
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(GetAllocationCount() - allocationsBefore),
+                                                       benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -77,14 +77,32 @@ struct KColumnRow {
     int (*mpFill)(const Event& event, KTraceControlLineItem& item);
 };
 
-/// The answer of the table's row for the column, or else of `passOn`, which asks the base class.
-template <typename Event, std::size_t Size, typename PassOn>
-int FillFromTable(const std::array<KColumnRow<Event>, Size>& rows, const Event& event, KTraceControlColumn column,
-                  KTraceControlLineItem& item, PassOn passOn) {
-    for (const KColumnRow<Event>& row : rows) {
-        if (row.mColumn == column) {
-            return row.mpFill(event, item);
+/// The rows of a table by their column, so that a cell finds its row without a search. A column that two rows name
+/// goes to the first of them.
+template <typename Event>
+struct KColumnIndex {
+    static constexpr std::size_t kSlots = static_cast<std::size_t>(KTraceControlColumn::kDataSecondForm) + 1;
+
+    template <std::size_t Size>
+    constexpr explicit KColumnIndex(const std::array<KColumnRow<Event>, Size>& rows) {
+        for (const KColumnRow<Event>& row : rows) {
+            const auto slot = static_cast<std::size_t>(row.mColumn);
+            if (slot < kSlots && mFills[slot] == nullptr) {
+                mFills[slot] = row.mpFill;
+            }
         }
+    }
+
+    std::array<int (*)(const Event&, KTraceControlLineItem&), kSlots> mFills{};
+};
+
+/// The answer of the table's row for the column, or else of `passOn`, which asks the base class.
+template <const auto& kRows, typename Event, typename PassOn>
+int FillFromTable(const Event& event, KTraceControlColumn column, KTraceControlLineItem& item, PassOn passOn) {
+    static constexpr KColumnIndex<Event> kIndex(kRows);
+    const auto slot = static_cast<std::size_t>(column);
+    if (slot < kIndex.mFills.size() && kIndex.mFills[slot] != nullptr) {
+        return kIndex.mFills[slot](event, item);
     }
     return passOn();
 }

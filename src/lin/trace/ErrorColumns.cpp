@@ -307,8 +307,8 @@ std::string KLinReceiveError::GetEventTypeAsString() const {
 }
 
 int KLinReceiveError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kReceiveErrorColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kReceiveErrorColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 std::string KLinSendError::GetEventTypeAsString() const {
@@ -319,16 +319,16 @@ std::string KLinSendError::GetEventTypeAsString() const {
 }
 
 int KLinSendError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSendErrorColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSendErrorColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 int KLinShortOrSlowResponse::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kShortOrSlowResponseColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kShortOrSlowResponseColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 int KLinSyncError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSyncErrorColumns, *this, column, item,
-                                   [&] { return KLinSynchFieldEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSyncErrorColumns>(*this, column, item,
+                                                      [&] { return KLinSynchFieldEvent::GetItem(column, item); });
 }

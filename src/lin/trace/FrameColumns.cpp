@@ -284,8 +284,8 @@ int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item
     if (column == kEventCounter) {
         return KEventCountersProtocol::GetTraceViewItem(*this, column, item);
     }
-    return NLinCell::FillFromTable(kFrameColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kFrameColumns>(*this, column, item,
+                                                  [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 std::string KLinMessage::GetNameAsString() const {
@@ -351,6 +351,6 @@ std::string KLinMessage::GetEventTypeAsString() const {
 }
 
 int KLinCRCError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kChecksumErrorColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kChecksumErrorColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
