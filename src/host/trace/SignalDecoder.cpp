@@ -33,7 +33,7 @@ void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t
 
 /// Stable, by insertion: the stable_sort of libstdc++ 12 calls a deprecated function, which clang refuses.
 template <typename Projection>
-void StableSortBy(std::vector<const TarnLib::IMappedSignal*>& signals, Projection key) {
+void StableSortBy(KSignalOrder& signals, Projection key) {
     for (auto next = signals.begin(); next != signals.end(); ++next) {
         std::rotate(std::ranges::upper_bound(signals.begin(), next, std::invoke(key, *next), {}, key), next, next + 1);
     }
@@ -58,10 +58,9 @@ std::string KDecodedSignal::GetValueText() const {
     return mValue->mPhysical ? FormatPhysicalValue(*mValue->mPhysical, mValue->mUnit) : std::string();
 }
 
-std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
-                                                            KTraceControlSignalSortCriteria criteria) {
+KSignalOrder GetSortedSignals(const TarnLib::IFrameOrPDU& frame, KTraceControlSignalSortCriteria criteria) {
     const auto& mapped = frame.GetMappedSignals();
-    std::vector<const TarnLib::IMappedSignal*> signals(mapped.begin(), mapped.end());
+    KSignalOrder signals(mapped.begin(), mapped.end());
     if (criteria == KTraceControlSignalSortCriteria::kByPosition) {
         StableSortBy(signals, &TarnLib::IMappedSignal::GetBitOffset);
     } else if (criteria == KTraceControlSignalSortCriteria::kByName) {
