@@ -111,36 +111,36 @@ int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn 
     if (!index) {
         return 0;
     }
-    // The name needs no decoding.
-    if (column == KTraceSublineColumn::kName) {
-        const TarnLib::IMappedSignal* pSignal = FindSortedSignal(frame, *index, info.mSortCriteria);
-        if (pSignal == nullptr) {
+    switch (column) {
+        case KTraceSublineColumn::kName:
+            // The name needs no decoding.
+            if (const TarnLib::IMappedSignal* pSignal = FindSortedSignal(frame, *index, info.mSortCriteria)) {
+                item.mCell.SetText(pSignal->GetName());
+                return 1;
+            }
             return 0;
-        }
-        item.mCell.SetText(pSignal->GetName());
-        return 1;
+        case KTraceSublineColumn::kValue:
+        case KTraceSublineColumn::kRawValue:
+            break;
+        default:
+            return 0;
     }
     const auto decoded = DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount);
     if (!decoded) {
         return 0;
     }
-    switch (column) {
-        case KTraceSublineColumn::kName:
-            break;
-        case KTraceSublineColumn::kValue:
-            if (std::string text = decoded->GetValueText(); !text.empty()) {
-                item.mCell.SetText(std::move(text));
-                return 1;
-            }
-            [[fallthrough]];
-        case KTraceSublineColumn::kRawValue:
-            if (!decoded->mValue) {
-                return 0;
-            }
-            WriteRaw(item.mCell, decoded->mpSignal->GetSignal(), decoded->mValue->mRaw);
+    if (column == KTraceSublineColumn::kValue) {
+        if (std::string text = decoded->GetValueText(); !text.empty()) {
+            item.mCell.SetText(std::move(text));
             return 1;
+        }
     }
-    return 0;
+    // The raw value, also in place of a value text that the encoding doesn't give.
+    if (!decoded->mValue) {
+        return 0;
+    }
+    WriteRaw(item.mCell, decoded->mpSignal->GetSignal(), decoded->mValue->mRaw);
+    return 1;
 }
 
 int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,

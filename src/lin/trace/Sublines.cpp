@@ -148,6 +148,10 @@ int KLinMessage::SublineGetItem(const KTraceControlSublineInformation& info, KTr
         return field ? WriteSublineField(*field, column, item.mCell) : 0;
     }
     if (type == KMessageType::kJ2602Broadcast || !IsETFValidSingleResponse()) {
+        // No signal comes before the first: the frame isn't looked up for such a sub-line.
+        if (SublineIndex(info) < 0) {
+            return 0;
+        }
         const TarnLib::IFrameOrPDU* pFrame =
             type == KMessageType::kJ2602Broadcast ? FindLinFrameById(GetId(), GetAppChannel()) : FindSignalFrame(*this);
         return pFrame != nullptr ? NTraceLineDatabaseUtility::GetSubline(info, column, item, *pFrame, data, byteCount)
