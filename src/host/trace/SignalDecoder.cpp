@@ -13,8 +13,8 @@ namespace {
 constexpr unsigned kByteBits = 8;
 
 /// The array's first byte first: the order on the bus.
-std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
-    std::vector<std::uint8_t> bytes;
+KTraceBytes ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
+    KTraceBytes bytes;
     for (unsigned shift = 0; shift < signal.GetBitLength(); shift += kByteBits) {
         bytes.push_back(static_cast<std::uint8_t>(raw >> shift));
     }
@@ -23,7 +23,8 @@ std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uin
 
 void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t raw) {
     if (signal.IsByteArray()) {
-        cell.SetByteArray(ArrayBytes(signal, raw));
+        const KTraceBytes bytes = ArrayBytes(signal, raw);
+        cell.SetByteArray({bytes.data(), bytes.size()});
     } else if (raw <= UINT32_MAX) {
         cell.SetUInt32(static_cast<std::uint32_t>(raw));
     } else {

@@ -116,7 +116,7 @@ void KTraceCell::AppendTo(std::string& text) const {
                 }
             } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
                 AppendByte(text, value, isHex);
-            } else if constexpr (std::is_same_v<Value, std::vector<std::uint8_t>>) {
+            } else if constexpr (std::is_same_v<Value, KTraceBytes>) {
                 text.reserve(text.size() + value.size() * 3);
                 for (const std::uint8_t byte : value) {
                     if (text.size() != start) {

@@ -9,12 +9,18 @@
 #include <variant>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "host/base/GlobalParameters.h"
+
+/// The bytes of a cell. The eight data bytes of a frame and its checksum stay within the cell; longer arrays, such as
+/// the payload of a transport message, go to the heap.
+using KTraceBytes = boost::container::small_vector<std::uint8_t, 9>;
 
 /// The typed value of a trace cell. A line item starts empty for every request, so nothing of an earlier
 /// answer can show through.
 using KTraceValue = std::variant<std::monostate, std::string, std::uint32_t, std::int64_t, double, std::uint8_t,
-                                 std::vector<std::uint8_t>, std::vector<std::int32_t>>;
+                                 KTraceBytes, std::vector<std::int32_t>>;
 
 /// How the trace draws a cell. The flags say which of the cell's format attributes count.
 namespace NTraceFormat {
@@ -49,7 +55,7 @@ public:
     bool SetInt64(std::int64_t value) { return SetNumber(value); }
     bool SetDouble(double value) { return SetNumber(value); }
     bool SetByte(std::uint8_t value) { return SetNumber(value); }
-    void SetByteArray(std::span<const std::uint8_t> bytes) { mValue = std::vector(bytes.begin(), bytes.end()); }
+    void SetByteArray(std::span<const std::uint8_t> bytes) { mValue.emplace<KTraceBytes>(bytes.begin(), bytes.end()); }
     void SetLongArray(std::span<const std::int32_t> values) { mValue = std::vector(values.begin(), values.end()); }
 
     /// Sets NTraceFormat::kDisplayText along with the text, which it takes as SetText does.
