@@ -20,7 +20,9 @@
 #include "host/measurement/Measurement.h"
 #include "host/setup/Networks.h"
 #include "host/statistics/StatisticsNode.h"
+#include "host/trace/DetailViewContent.h"
 #include "host/trace/TraceLine.h"
+#include "host/trace/TraceWindow.h"
 #include "lin/channel/BitTimes.h"
 #include "lin/event/LinEvents.h"
 #include "lin/module/Entry.h"
@@ -117,6 +119,67 @@ void FillTraceCells(benchmark::State& state) {
             benchmark::DoNotOptimize(item);
         }
     }
+    state.SetItemsProcessed(state.iterations());
+}
+
+/// A record of the door's frame 0x20 with its four data bytes, for the records of a frame and of its errors.
+template <typename Record>
+Record MakeDoorRecord(std::int64_t startNs) {
+    Record record;
+    record.mChannel = 1;
+    record.mTimeStamp = startNs + LINBits2TimeAnlyzNS(1, 84);
+    if constexpr (requires { record.mStartOfFrame; }) {
+        record.mStartOfFrame = startNs;
+    }
+    if constexpr (requires { record.mData; }) {
+        record.mId = 0x20;
+        record.mDlc = 4;
+        const std::array<std::uint8_t, 4> data{0xC8, 0x2C, 0x7D, 0x3F};
+        std::memcpy(record.mData.data(), data.data(), data.size());
+    }
+    if constexpr (requires { record.mStateReason; }) {
+        // A time-out after two of the data bytes.
+        using enum KLinStateReason::KPosition;
+        constexpr auto kThirdDataByte = static_cast<KLinStateReason::KPosition>(static_cast<int>(kFirstDataByte) + 2);
+        record.mStateReason = KLinStateReason{KLinStateReason::KKind::kTimeout, kThirdDataByte}.ToByte();
+        record.mHasDatabytes = 1;
+    }
+    return record;
+}
+
+/// A line of the trace drawn whole, as a window redraws it: every column, every sub-line with each of its columns,
+/// and the detail view. Counts what it allocates.
+template <typename Record>
+void DrawTraceLine(benchmark::State& state) {
+    using enum KTraceControlColumn;
+    Record record = MakeDoorRecord<Record>(kFrameSpacingNs);
+    const std::unique_ptr<KLinEvent> pEvent = CreateLinEvent(record);
+    KTraceWindow window(KTraceWindowMode::kScrolling, 1);
+    window.Add(*pEvent);
+    const KTraceWindow::KLine& line = window.GetLines().front();
+    std::string text;
+    const std::size_t allocationsBefore = GetAllocationCount();
+    for (auto _ : state) {
+        text.clear();
+        for (auto column = static_cast<std::uint32_t>(kTime); column <= static_cast<std::uint32_t>(kDataSecondForm);
+             ++column) {
+            window.AppendText(line, static_cast<KTraceControlColumn>(column), text);
+        }
+        for (int index = 0; index < line.mEvent->GetSublineCount(0); ++index) {
+            const KTraceControlSublineInformation info{{index}, KTraceControlSignalSortCriteria::kByName};
+            for (const KTraceSublineColumn column :
+                 {KTraceSublineColumn::kName, KTraceSublineColumn::kValue, KTraceSublineColumn::kRawValue}) {
+                KTraceViewLineItem item;
+                line.mEvent->SublineGetItem(info, column, item);
+                item.mCell.AppendTo(text);
+            }
+        }
+        KDetailViewContent details;
+        line.mEvent->GetDetailViewContent(details);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(GetAllocationCount() - allocationsBefore),
+                                                       benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -223,6 +286,14 @@ BENCHMARK(Dispatch);
 BENCHMARK(Checksum);
 BENCHMARK(WriteLogLine);
 BENCHMARK(FillTraceCells);
+BENCHMARK(DrawTraceLine<KILinMessage>)->Name("DrawTraceLine/frame");
+BENCHMARK(DrawTraceLine<KILinCRCError>)->Name("DrawTraceLine/checksum-error");
+BENCHMARK(DrawTraceLine<KILinReceiveError>)->Name("DrawTraceLine/receive-error");
+BENCHMARK(DrawTraceLine<KILinSendError>)->Name("DrawTraceLine/send-error");
+BENCHMARK(DrawTraceLine<KILinSyncError>)->Name("DrawTraceLine/sync-error");
+BENCHMARK(DrawTraceLine<KILinWakeupEvent>)->Name("DrawTraceLine/wake-up");
+BENCHMARK(DrawTraceLine<KILinSleepModeEvent>)->Name("DrawTraceLine/sleep-mode");
+BENCHMARK(DrawTraceLine<KILinBaudrateEvent>)->Name("DrawTraceLine/baud-rate");
 BENCHMARK(CountStatistics)->Arg(1)->Arg(kBusyChannels);
 BENCHMARK(StartMeasurement);
 BENCHMARK(FormatStatisticsReport);

@@ -1,6 +1,8 @@
 #include "host/trace/SignalDecoder.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
 
 #include <fmt/format.h>
@@ -11,8 +13,8 @@ namespace {
 constexpr unsigned kByteBits = 8;
 
 /// The array's first byte first: the order on the bus.
-std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
-    std::vector<std::uint8_t> bytes;
+KTraceBytes ArrayBytes(const TarnLib::ILINSignal& signal, std::uint64_t raw) {
+    KTraceBytes bytes;
     for (unsigned shift = 0; shift < signal.GetBitLength(); shift += kByteBits) {
         bytes.push_back(static_cast<std::uint8_t>(raw >> shift));
     }
@@ -21,7 +23,8 @@ std::vector<std::uint8_t> ArrayBytes(const TarnLib::ILINSignal& signal, std::uin
 
 void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t raw) {
     if (signal.IsByteArray()) {
-        cell.SetByteArray(ArrayBytes(signal, raw));
+        const KTraceBytes bytes = ArrayBytes(signal, raw);
+        cell.SetByteArray({bytes.data(), bytes.size()});
     } else if (raw <= UINT32_MAX) {
         cell.SetUInt32(static_cast<std::uint32_t>(raw));
     } else {
@@ -31,7 +34,7 @@ void WriteRaw(KTraceCell& cell, const TarnLib::ILINSignal& signal, std::uint64_t
 
 /// Stable, by insertion: the stable_sort of libstdc++ 12 calls a deprecated function, which clang refuses.
 template <typename Projection>
-void StableSortBy(std::vector<const TarnLib::IMappedSignal*>& signals, Projection key) {
+void StableSortBy(KSignalOrder& signals, Projection key) {
     for (auto next = signals.begin(); next != signals.end(); ++next) {
         std::rotate(std::ranges::upper_bound(signals.begin(), next, std::invoke(key, *next), {}, key), next, next + 1);
     }
@@ -56,10 +59,9 @@ std::string KDecodedSignal::GetValueText() const {
     return mValue->mPhysical ? FormatPhysicalValue(*mValue->mPhysical, mValue->mUnit) : std::string();
 }
 
-std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
-                                                            KTraceControlSignalSortCriteria criteria) {
+KSignalOrder GetSortedSignals(const TarnLib::IFrameOrPDU& frame, KTraceControlSignalSortCriteria criteria) {
     const auto& mapped = frame.GetMappedSignals();
-    std::vector<const TarnLib::IMappedSignal*> signals(mapped.begin(), mapped.end());
+    KSignalOrder signals(mapped.begin(), mapped.end());
     if (criteria == KTraceControlSignalSortCriteria::kByPosition) {
         StableSortBy(signals, &TarnLib::IMappedSignal::GetBitOffset);
     } else if (criteria == KTraceControlSignalSortCriteria::kByName) {
@@ -68,21 +70,35 @@ std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFram
     return signals;
 }
 
+const TarnLib::IMappedSignal* FindSortedSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
+                                               KTraceControlSignalSortCriteria criteria) {
+    if (criteria == KTraceControlSignalSortCriteria::kUnsorted) {
+        return frame.GetMappedSignals().At(index);
+    }
+    const auto signals = GetSortedSignals(frame, criteria);
+    return index < signals.size() ? signals[index] : nullptr;
+}
+
 std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
                                            KTraceControlSignalSortCriteria criteria, std::span<const std::uint8_t> data,
                                            std::size_t byteCount) {
-    const auto signals = GetSortedSignals(frame, criteria);
-    if (index >= signals.size()) {
+    const TarnLib::IMappedSignal* pSignal = FindSortedSignal(frame, index, criteria);
+    if (pSignal == nullptr) {
         return std::nullopt;
     }
-    const TarnLib::IMappedSignal& signal = *signals[index];
-    return KDecodedSignal{&signal, signal.Decode(data.first(std::min(byteCount, data.size())))};
+    return KDecodedSignal{pSignal, pSignal->Decode(data.first(std::min(byteCount, data.size())))};
 }
 
 std::string FormatPhysicalValue(double value, const std::string& unit) {
     // Fifteen digits are all that a double holds for sure: the rest is the noise of raw * factor + offset, as in
-    // 0.07500000000000001 for 3 * 0.025. {fmt} ignores the process locale, which Qt changes.
-    std::string text = fmt::format("{:.15g}", value);
+    // 0.07500000000000001 for 3 * 0.025. to_chars writes as printf's %.15g does in the C locale, whatever locale the
+    // process has (Qt changes it).
+    constexpr int kSignificantDigits = 15;
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general,
+                                   kSignificantDigits)
+                         .ptr;
+    std::string text(digits.data(), end);
     if (!unit.empty()) {
         text += ' ';
         text += unit;
@@ -93,28 +109,39 @@ std::string FormatPhysicalValue(double value, const std::string& unit) {
 int GetSubline(const KTraceControlSublineInformation& info, KTraceSublineColumn column, KTraceViewLineItem& item,
                const TarnLib::IFrameOrPDU& frame, std::span<const std::uint8_t> data, std::size_t byteCount) {
     const auto index = IndexOf(info.mSublineIdentifier);
-    const auto decoded = index ? DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount) : std::nullopt;
-    if (!decoded) {
+    if (!index) {
         return 0;
     }
     switch (column) {
         case KTraceSublineColumn::kName:
-            item.mCell.SetText(decoded->GetName());
-            return 1;
-        case KTraceSublineColumn::kValue:
-            if (const std::string text = decoded->GetValueText(); !text.empty()) {
-                item.mCell.SetText(text);
+            // The name needs no decoding.
+            if (const TarnLib::IMappedSignal* pSignal = FindSortedSignal(frame, *index, info.mSortCriteria)) {
+                item.mCell.SetText(pSignal->GetName());
                 return 1;
             }
-            [[fallthrough]];
+            return 0;
+        case KTraceSublineColumn::kValue:
         case KTraceSublineColumn::kRawValue:
-            if (!decoded->mValue) {
-                return 0;
-            }
-            WriteRaw(item.mCell, decoded->mpSignal->GetSignal(), decoded->mValue->mRaw);
-            return 1;
+            break;
+        default:
+            return 0;
     }
-    return 0;
+    const auto decoded = DecodeSignal(frame, *index, info.mSortCriteria, data, byteCount);
+    if (!decoded) {
+        return 0;
+    }
+    if (column == KTraceSublineColumn::kValue) {
+        if (std::string text = decoded->GetValueText(); !text.empty()) {
+            item.mCell.SetText(std::move(text));
+            return 1;
+        }
+    }
+    // The raw value, also in place of a value text that the encoding doesn't give.
+    if (!decoded->mValue) {
+        return 0;
+    }
+    WriteRaw(item.mCell, decoded->mpSignal->GetSignal(), decoded->mValue->mRaw);
+    return 1;
 }
 
 int GetDataHighlightingInformation(const std::vector<KTraceSublineIdentifier>& sublines,

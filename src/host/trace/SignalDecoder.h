@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "host/database/Frame.h"
 #include "host/trace/TraceLine.h"
 
@@ -24,9 +26,16 @@ struct KDecodedSignal {
     std::string GetValueText() const;
 };
 
+/// Signals of a frame in some order. The eight bytes of a LIN frame hold 64 signals at most, so that these stay
+/// on the stack; the signals of a larger PDU go to the heap.
+using KSignalOrder = boost::container::small_vector<const TarnLib::IMappedSignal*, 64>;
+
 /// The frame's signals in the order that `criteria` asks for; equal keys keep the database's order.
-std::vector<const TarnLib::IMappedSignal*> GetSortedSignals(const TarnLib::IFrameOrPDU& frame,
-                                                            KTraceControlSignalSortCriteria criteria);
+KSignalOrder GetSortedSignals(const TarnLib::IFrameOrPDU& frame, KTraceControlSignalSortCriteria criteria);
+
+/// Signal `index` of that order, or null past the last signal.
+const TarnLib::IMappedSignal* FindSortedSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,
+                                               KTraceControlSignalSortCriteria criteria);
 
 /// Signal `index` of that order, decoded from the first `byteCount` bytes of `data`. Empty past the last signal.
 std::optional<KDecodedSignal> DecodeSignal(const TarnLib::IFrameOrPDU& frame, std::size_t index,

@@ -1,7 +1,10 @@
 #include "host/trace/TraceCell.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <concepts>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -15,6 +18,16 @@ void AppendByte(std::string& text, std::uint8_t byte, bool isHex) {
         text += kHexDigits[byte & 0xF];
     } else {
         fmt::format_to(std::back_inserter(text), "{}", byte);
+    }
+}
+
+/// A whole number in the trace's way: upper-case hex digits, no prefix, no padding.
+template <std::integral Number>
+void AppendNumber(std::string& text, Number number, bool isHex) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number, isHex ? 16 : 10).ptr;
+    for (const char digit : std::string_view(digits.data(), end)) {
+        text += isHex ? static_cast<char>(std::toupper(static_cast<unsigned char>(digit))) : digit;
     }
 }
 
@@ -70,11 +83,6 @@ bool KTraceCell::SetUInt32(std::uint32_t value) {
     return true;
 }
 
-void KTraceCell::SetDisplayText(std::string_view text) {
-    mDisplayText = std::string(text);
-    mFormatFlags |= NTraceFormat::kDisplayText;
-}
-
 std::string KTraceCell::ToString() const {
     std::string text;
     AppendTo(text);
@@ -99,7 +107,7 @@ void KTraceCell::AppendTo(std::string& text) const {
             if constexpr (std::is_same_v<Value, std::string>) {
                 text += value;
             } else if constexpr (std::is_same_v<Value, std::uint32_t>) {
-                fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), value);
+                AppendNumber(text, value, isHex);
             } else if constexpr (std::is_same_v<Value, std::int64_t> || std::is_same_v<Value, double>) {
                 if (HasFormatFlag(NTraceFormat::kTimeFormat)) {
                     AppendTime(text, value, UnitOf(mTimeFormat));
@@ -108,7 +116,7 @@ void KTraceCell::AppendTo(std::string& text) const {
                 }
             } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
                 AppendByte(text, value, isHex);
-            } else if constexpr (std::is_same_v<Value, std::vector<std::uint8_t>>) {
+            } else if constexpr (std::is_same_v<Value, KTraceBytes>) {
                 text.reserve(text.size() + value.size() * 3);
                 for (const std::uint8_t byte : value) {
                     if (text.size() != start) {
@@ -121,7 +129,7 @@ void KTraceCell::AppendTo(std::string& text) const {
                     if (text.size() != start) {
                         text += ' ';
                     }
-                    fmt::format_to(std::back_inserter(text), fmt::runtime(isHex ? "{:X}" : "{}"), number);
+                    AppendNumber(text, number, isHex);
                 }
             }
         },

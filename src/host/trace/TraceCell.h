@@ -5,15 +5,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "host/base/GlobalParameters.h"
+
+/// The bytes of a cell. The eight data bytes of a frame and its checksum stay within the cell; longer arrays, such as
+/// the payload of a transport message, go to the heap.
+using KTraceBytes = boost::container::small_vector<std::uint8_t, 9>;
 
 /// The typed value of a trace cell. A line item starts empty for every request, so nothing of an earlier
 /// answer can show through.
 using KTraceValue = std::variant<std::monostate, std::string, std::uint32_t, std::int64_t, double, std::uint8_t,
-                                 std::vector<std::uint8_t>, std::vector<std::int32_t>>;
+                                 KTraceBytes, std::vector<std::int32_t>>;
 
 /// How the trace draws a cell. The flags say which of the cell's format attributes count.
 namespace NTraceFormat {
@@ -38,17 +45,25 @@ public:
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(mValue) && !mDisplayText; }
 
     // A number is written only into an empty value or one of its own kind; the setters tell whether it was.
-    void SetText(std::string_view text) { mValue = std::string(text); }
+    /// Takes a text of any kind that a std::string is made from; a std::string handed over is moved in.
+    template <typename Text>
+    void SetText(Text&& text) {
+        mValue.emplace<std::string>(std::forward<Text>(text));
+    }
     /// Also gives the value back to the trace's own number format.
     bool SetUInt32(std::uint32_t value);
     bool SetInt64(std::int64_t value) { return SetNumber(value); }
     bool SetDouble(double value) { return SetNumber(value); }
     bool SetByte(std::uint8_t value) { return SetNumber(value); }
-    void SetByteArray(std::span<const std::uint8_t> bytes) { mValue = std::vector(bytes.begin(), bytes.end()); }
+    void SetByteArray(std::span<const std::uint8_t> bytes) { mValue.emplace<KTraceBytes>(bytes.begin(), bytes.end()); }
     void SetLongArray(std::span<const std::int32_t> values) { mValue = std::vector(values.begin(), values.end()); }
 
-    /// Sets NTraceFormat::kDisplayText along with the text.
-    void SetDisplayText(std::string_view text);
+    /// Sets NTraceFormat::kDisplayText along with the text, which it takes as SetText does.
+    template <typename Text>
+    void SetDisplayText(Text&& text) {
+        mDisplayText.emplace(std::forward<Text>(text));
+        mFormatFlags |= NTraceFormat::kDisplayText;
+    }
 
     void AddFormatFlags(std::uint32_t flags) { mFormatFlags |= flags; }
     bool HasFormatFlag(std::uint32_t flag) const { return (mFormatFlags & flag) != 0; }

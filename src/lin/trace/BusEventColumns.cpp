@@ -79,10 +79,10 @@ int FillBaudrate(const KLinMessageDescriptor& event, KTraceControlLineItem& item
     const auto& nominalRates = gLinBaudrateList();
     const KChannel channel = event.GetChannel();
     const std::uint32_t nominal = channel < nominalRates.size() ? nominalRates[channel] : 0;
-    const std::string text = nominal != 0 ? KLinBusEvent::PrintBaudrateWithDeviation(
-                                                baudrate, NLinTrace::RoundToHundredths(baudrate / nominal * 100 - 100))
-                                          : KLinBusEvent::PrintBaudrate(baudrate);
-    return NLinCell::Shown(item.mCell, baudrate, text);
+    std::string text = nominal != 0 ? KLinBusEvent::PrintBaudrateWithDeviation(
+                                          baudrate, NLinTrace::RoundToHundredths(baudrate / nominal * 100 - 100))
+                                    : KLinBusEvent::PrintBaudrate(baudrate);
+    return NLinCell::Shown(item.mCell, baudrate, std::move(text));
 }
 
 constexpr std::array kDescriptorColumns{
@@ -216,8 +216,8 @@ std::string_view NLinTrace::NameWithoutDatabase(KChannel channel, std::uint8_t i
 }
 
 int KLinEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kLinEventColumns, *this, column, item,
-                                   [&] { return KGeneralMessageEventExt::GetItem(column, item); });
+    return NLinCell::FillFromTable<kLinEventColumns>(*this, column, item,
+                                                     [&] { return KGeneralMessageEventExt::GetItem(column, item); });
 }
 
 void KLinEvent::GetDisplayAttributes(KTraceControlLineDisplayAttributes& attributes) const {
@@ -233,8 +233,8 @@ void KLinEvent::SublineGetDisplayAttributes(const KTraceControlSublineInformatio
 }
 
 int KLinBusEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kBusEventColumns, *this, column, item,
-                                   [&] { return KLinEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kBusEventColumns>(*this, column, item,
+                                                     [&] { return KLinEvent::GetItem(column, item); });
 }
 
 ITraceLineEventSpecificData* KLinBusEvent::CreateEventSpecificData(ITraceLineEventSpecificDataExtender* pExtender,
@@ -270,13 +270,13 @@ void KLinBusEvent::TraceBoxAction(ITraceRuntime* pRuntime) const {
 }
 
 int KLinSynchFieldEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSynchFieldColumns, *this, column, item,
-                                   [&] { return KLinBusEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSynchFieldColumns>(*this, column, item,
+                                                       [&] { return KLinBusEvent::GetItem(column, item); });
 }
 
 int KLinMessageDescriptor::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kDescriptorColumns, *this, column, item,
-                                   [&] { return KLinSynchFieldEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kDescriptorColumns>(*this, column, item,
+                                                       [&] { return KLinSynchFieldEvent::GetItem(column, item); });
 }
 
 std::string KLinMessageDescriptor::GetDBNameAsString() const {
@@ -289,8 +289,8 @@ std::string KLinMessageDescriptor::GetDBNameAsString() const {
 }
 
 int KLinDatabyteTimestampEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kDatabyteTimestampColumns, *this, column, item,
-                                   [&] { return KLinMessageDescriptor::GetItem(column, item); });
+    return NLinCell::FillFromTable<kDatabyteTimestampColumns>(
+        *this, column, item, [&] { return KLinMessageDescriptor::GetItem(column, item); });
 }
 
 std::string KLinDatabyteTimestampEvent::GetPublisherAsString(std::uint8_t id, KPublisherType type, std::uint8_t nad,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/trace/TraceLine.h"
 
@@ -15,8 +16,10 @@ namespace NLinCell {
 /// For a value that a display text stands for.
 inline constexpr std::uint32_t kShown = NTraceFormat::kDisplayText | NTraceFormat::kTypedText;
 
-inline int Text(KTraceCell& cell, std::string_view text) {
-    cell.SetText(text);
+/// A std::string handed over is moved into the cell.
+template <typename Chars>
+int Text(KTraceCell& cell, Chars&& text) {
+    cell.SetText(std::forward<Chars>(text));
     return 1;
 }
 
@@ -43,8 +46,8 @@ inline int Bytes(KTraceCell& cell, std::span<const std::uint8_t> bytes, std::uin
 }
 
 /// A value of any kind that the cell holds, and the text that the trace shows for it.
-template <typename Value>
-int Shown(KTraceCell& cell, Value value, std::string_view text, std::uint32_t flags = kShown) {
+template <typename Value, typename Chars>
+int Shown(KTraceCell& cell, Value value, Chars&& text, std::uint32_t flags = kShown) {
     if constexpr (std::is_same_v<Value, std::uint32_t>) {
         cell.SetUInt32(value);
     } else if constexpr (std::is_same_v<Value, std::int64_t>) {
@@ -53,7 +56,7 @@ int Shown(KTraceCell& cell, Value value, std::string_view text, std::uint32_t fl
         static_assert(std::is_same_v<Value, double>);
         cell.SetDouble(value);
     }
-    cell.SetDisplayText(text);
+    cell.SetDisplayText(std::forward<Chars>(text));
     cell.AddFormatFlags(flags);
     return 1;
 }
@@ -63,7 +66,7 @@ template <typename Event>
 int ResponseBaudrate(const Event& event, KTraceControlLineItem& item) {
     std::string text;
     return event.GetResponseBaudrateAsString(text, event.GetResponseBaudrate())
-               ? Shown(item.mCell, event.GetResponseBaudrate(), text)
+               ? Shown(item.mCell, event.GetResponseBaudrate(), std::move(text))
                : 0;
 }
 
@@ -74,14 +77,32 @@ struct KColumnRow {
     int (*mpFill)(const Event& event, KTraceControlLineItem& item);
 };
 
-/// The answer of the table's row for the column, or else of `passOn`, which asks the base class.
-template <typename Event, std::size_t Size, typename PassOn>
-int FillFromTable(const std::array<KColumnRow<Event>, Size>& rows, const Event& event, KTraceControlColumn column,
-                  KTraceControlLineItem& item, PassOn passOn) {
-    for (const KColumnRow<Event>& row : rows) {
-        if (row.mColumn == column) {
-            return row.mpFill(event, item);
+/// The rows of a table by their column, so that a cell finds its row without a search. A column that two rows name
+/// goes to the first of them.
+template <typename Event>
+struct KColumnIndex {
+    static constexpr std::size_t kSlots = static_cast<std::size_t>(KTraceControlColumn::kDataSecondForm) + 1;
+
+    template <std::size_t Size>
+    constexpr explicit KColumnIndex(const std::array<KColumnRow<Event>, Size>& rows) {
+        for (const KColumnRow<Event>& row : rows) {
+            const auto slot = static_cast<std::size_t>(row.mColumn);
+            if (slot < kSlots && mFills[slot] == nullptr) {
+                mFills[slot] = row.mpFill;
+            }
         }
+    }
+
+    std::array<int (*)(const Event&, KTraceControlLineItem&), kSlots> mFills{};
+};
+
+/// The answer of the table's row for the column, or else of `passOn`, which asks the base class.
+template <const auto& kRows, typename Event, typename PassOn>
+int FillFromTable(const Event& event, KTraceControlColumn column, KTraceControlLineItem& item, PassOn passOn) {
+    static constexpr KColumnIndex<Event> kIndex(kRows);
+    const auto slot = static_cast<std::size_t>(column);
+    if (slot < kIndex.mFills.size() && kIndex.mFills[slot] != nullptr) {
+        return kIndex.mFills[slot](event, item);
     }
     return passOn();
 }

@@ -48,7 +48,7 @@ int FillReceiveErrorDuration(const KLinReceiveError& error, KTraceControlLineIte
     std::string text;
     std::int64_t duration = 0;
     return !error.IsHeaderError() && error.GetFrameDurationAsString(text, duration)
-               ? NLinCell::Shown(item.mCell, duration, text)
+               ? NLinCell::Shown(item.mCell, duration, std::move(text))
                : 0;
 }
 
@@ -66,7 +66,7 @@ int FillReceiveErrorInterbytes(const KLinReceiveError& error, KTraceControlLineI
     std::string text;
     return !error.IsHeaderError() && received >= 1 &&
                    error.GetResponseInterbytesAsString(text, error.GetDatabyteTimestamp(received))
-               ? NLinCell::Text(item.mCell, text)
+               ? NLinCell::Text(item.mCell, std::move(text))
                : 0;
 }
 
@@ -214,7 +214,7 @@ constexpr std::array kShortOrSlowResponseColumns{
                                             std::string text;
                                             std::int64_t duration = 0;
                                             return response.GetFrameDurationAsString(text, duration)
-                                                       ? NLinCell::Shown(item.mCell, duration, text)
+                                                       ? NLinCell::Shown(item.mCell, duration, std::move(text))
                                                        : 0;
                                         }},
     KColumnRow<KLinShortOrSlowResponse>{
@@ -238,7 +238,7 @@ constexpr std::array kShortOrSlowResponseColumns{
                                             std::int64_t duration = 0;
                                             return response.GetResponseDurationAsString(
                                                        text, response.GetEndOfResponse(), duration)
-                                                       ? NLinCell::Shown(item.mCell, duration, text)
+                                                       ? NLinCell::Shown(item.mCell, duration, std::move(text))
                                                        : 0;
                                         }},
     KColumnRow<KLinShortOrSlowResponse>{
@@ -256,7 +256,7 @@ constexpr std::array kShortOrSlowResponseColumns{
                                             double tolerance = 0;
                                             return IsSlow(response) && response.GetResponseToleranceAsString(
                                                                            text, response.GetMsgTimeNS(), tolerance)
-                                                       ? NLinCell::Shown(item.mCell, tolerance, text)
+                                                       ? NLinCell::Shown(item.mCell, tolerance, std::move(text))
                                                        : 0;
                                         }},
     KColumnRow<KLinShortOrSlowResponse>{kResponseInterbyteSpaces,
@@ -264,7 +264,7 @@ constexpr std::array kShortOrSlowResponseColumns{
                                             std::string text;
                                             return response.GetResponseInterbytesAsString(text,
                                                                                           response.GetEndOfResponse())
-                                                       ? NLinCell::Text(item.mCell, text)
+                                                       ? NLinCell::Text(item.mCell, std::move(text))
                                                        : 0;
                                         }},
     KColumnRow<KLinShortOrSlowResponse>{kDataAndChecksumBytes,
@@ -307,8 +307,8 @@ std::string KLinReceiveError::GetEventTypeAsString() const {
 }
 
 int KLinReceiveError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kReceiveErrorColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kReceiveErrorColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 std::string KLinSendError::GetEventTypeAsString() const {
@@ -319,16 +319,16 @@ std::string KLinSendError::GetEventTypeAsString() const {
 }
 
 int KLinSendError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSendErrorColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSendErrorColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 int KLinShortOrSlowResponse::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kShortOrSlowResponseColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kShortOrSlowResponseColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 int KLinSyncError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSyncErrorColumns, *this, column, item,
-                                   [&] { return KLinSynchFieldEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSyncErrorColumns>(*this, column, item,
+                                                      [&] { return KLinSynchFieldEvent::GetItem(column, item); });
 }

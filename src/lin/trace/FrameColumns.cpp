@@ -53,7 +53,7 @@ template <typename Frame>
 int FillFrameDuration(const Frame& frame, KTraceControlLineItem& item) {
     std::string text;
     std::int64_t duration = 0;
-    return frame.GetFrameDurationAsString(text, duration) ? NLinCell::Shown(item.mCell, duration, text) : 0;
+    return frame.GetFrameDurationAsString(text, duration) ? NLinCell::Shown(item.mCell, duration, std::move(text)) : 0;
 }
 
 template <typename Frame>
@@ -71,7 +71,7 @@ int FillResponseDuration(const Frame& frame, KTraceControlLineItem& item) {
     std::string text;
     std::int64_t duration = 0;
     return frame.GetResponseDurationAsString(text, frame.GetEOF(), duration)
-               ? NLinCell::Shown(item.mCell, duration, text)
+               ? NLinCell::Shown(item.mCell, duration, std::move(text))
                : 0;
 }
 
@@ -80,14 +80,14 @@ int FillResponseTolerance(const Frame& frame, KTraceControlLineItem& item) {
     std::string text;
     double tolerance = 0;
     return frame.GetResponseToleranceAsString(text, frame.GetEOF(), tolerance)
-               ? NLinCell::Shown(item.mCell, tolerance, text)
+               ? NLinCell::Shown(item.mCell, tolerance, std::move(text))
                : 0;
 }
 
 template <typename Frame>
 int FillResponseInterbytes(const Frame& frame, KTraceControlLineItem& item) {
     std::string text;
-    return frame.GetResponseInterbytesAsString(text, frame.GetEOF()) ? NLinCell::Text(item.mCell, text) : 0;
+    return frame.GetResponseInterbytesAsString(text, frame.GetEOF()) ? NLinCell::Text(item.mCell, std::move(text)) : 0;
 }
 
 /// The bytes of the response as they went over the bus, with `checksum` last.
@@ -137,7 +137,7 @@ int FillFrameSender(const KLinMessage& frame, KTraceControlLineItem& item) {
     } else {
         sender = frame.GetPublisherAsString(frame.GetId(), type, KLinEvent::kNoNAD, false);
     }
-    return NLinCell::Text(item.mCell, sender);
+    return NLinCell::Text(item.mCell, std::move(sender));
 }
 
 constexpr std::array kFrameColumns{
@@ -197,7 +197,7 @@ int FillExpectedChecksum(const KLinCRCError& error, KTraceControlLineItem& item)
     std::string text = gIsHex() ? fmt::format("{:02X} ({:02X})", error.GetCRC(), expected)
                                 : fmt::format("{} ({})", error.GetCRC(), expected);
     text += error.GetChecksumModelSuffix();
-    return NLinCell::Shown(item.mCell, std::uint32_t{error.GetCRC()}, text);
+    return NLinCell::Shown(item.mCell, std::uint32_t{error.GetCRC()}, std::move(text));
 }
 
 int FillErrorSender(const KLinCRCError& error, KTraceControlLineItem& item) {
@@ -214,7 +214,7 @@ int FillErrorSender(const KLinCRCError& error, KTraceControlLineItem& item) {
     } else {
         sender = error.GetPublisherAsString(error.GetId(), type, KLinEvent::kNoNAD, false);
     }
-    return NLinCell::Text(item.mCell, sender);
+    return NLinCell::Text(item.mCell, std::move(sender));
 }
 
 constexpr std::array kChecksumErrorColumns{
@@ -284,8 +284,8 @@ int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item
     if (column == kEventCounter) {
         return KEventCountersProtocol::GetTraceViewItem(*this, column, item);
     }
-    return NLinCell::FillFromTable(kFrameColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kFrameColumns>(*this, column, item,
+                                                  [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }
 
 std::string KLinMessage::GetNameAsString() const {
@@ -351,6 +351,6 @@ std::string KLinMessage::GetEventTypeAsString() const {
 }
 
 int KLinCRCError::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kChecksumErrorColumns, *this, column, item,
-                                   [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kChecksumErrorColumns>(
+        *this, column, item, [&] { return KLinDatabyteTimestampEvent::GetItem(column, item); });
 }

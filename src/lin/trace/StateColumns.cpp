@@ -262,18 +262,18 @@ constexpr std::array kSleepSuffixes{
 }  // namespace
 
 int KLinSpikeEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSpikeColumns, *this, column, item,
-                                   [&] { return KLinBusEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSpikeColumns>(*this, column, item,
+                                                  [&] { return KLinBusEvent::GetItem(column, item); });
 }
 
 int KLinLongDominantSignal::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kLongDominantSignalColumns, *this, column, item,
-                                   [&] { return KLinBusEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kLongDominantSignalColumns>(*this, column, item,
+                                                               [&] { return KLinBusEvent::GetItem(column, item); });
 }
 
 int KLinBitDisturbanceEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kBitDisturbanceColumns, *this, column, item,
-                                   [&] { return KLinEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kBitDisturbanceColumns>(*this, column, item,
+                                                           [&] { return KLinEvent::GetItem(column, item); });
 }
 
 std::string KLinBitDisturbanceEvent::GetDescription() const {
@@ -330,13 +330,13 @@ std::string KLinBitDisturbanceEvent::GetDescription() const {
 }
 
 int KLinUnexpectedWakeupEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kUnexpectedWakeupColumns, *this, column, item,
-                                   [&] { return KLinBusEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kUnexpectedWakeupColumns>(*this, column, item,
+                                                             [&] { return KLinBusEvent::GetItem(column, item); });
 }
 
 int KLinWakeupEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kWakeupColumns, *this, column, item,
-                                   [&] { return KLinBusEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kWakeupColumns>(*this, column, item,
+                                                   [&] { return KLinBusEvent::GetItem(column, item); });
 }
 
 std::string KLinSleepModeEvent::GetEventTypeAsString() const {
@@ -351,8 +351,8 @@ std::string KLinSleepModeEvent::GetEventTypeAsString() const {
 }
 
 int KLinSleepModeEvent::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSleepModeColumns, *this, column, item,
-                                   [&] { return KLinEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSleepModeColumns>(*this, column, item,
+                                                      [&] { return KLinEvent::GetItem(column, item); });
 }
 
 std::string KLinSchedulerModeChange::GetTableDescription() const {
@@ -371,11 +371,11 @@ std::string KLinSchedulerModeChange::GetTableDescription() const {
 }
 
 int KLinSchedulerModeChange::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSchedulerColumns, *this, column, item,
-                                   [&] { return KLinEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSchedulerColumns>(*this, column, item,
+                                                      [&] { return KLinEvent::GetItem(column, item); });
 }
 
 int KLinSlaveTimeout::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
-    return NLinCell::FillFromTable(kSlaveTimeoutColumns, *this, column, item,
-                                   [&] { return KLinEvent::GetItem(column, item); });
+    return NLinCell::FillFromTable<kSlaveTimeoutColumns>(*this, column, item,
+                                                         [&] { return KLinEvent::GetItem(column, item); });
 }

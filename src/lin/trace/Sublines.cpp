@@ -111,12 +111,10 @@ int KLinMessage::GetSublineCount(int /*level*/) const {
     }
 
     const int start = type == KMessageType::kJ2602Broadcast ? kJ2602BroadcastSublines : 0;
-    if (GetLinBuses().empty()) {
-        return start;
-    }
+    // Without a bus the lookups below find no frame and give `start`; only an illegal response asks for the buses.
     if (IsETF()) {
         if (IsETFIllegalResponse()) {
-            return 0;
+            return GetLinBuses().empty() ? start : 0;
         }
         // The first sub-line names the associated frame.
         const TarnLib::ILINFrame* pAssociated = IsETFValidSingleResponse() ? FindAssociatedFrame(*this) : nullptr;
@@ -150,6 +148,10 @@ int KLinMessage::SublineGetItem(const KTraceControlSublineInformation& info, KTr
         return field ? WriteSublineField(*field, column, item.mCell) : 0;
     }
     if (type == KMessageType::kJ2602Broadcast || !IsETFValidSingleResponse()) {
+        // No signal comes before the first: the frame isn't looked up for such a sub-line.
+        if (SublineIndex(info) < 0) {
+            return 0;
+        }
         const TarnLib::IFrameOrPDU* pFrame =
             type == KMessageType::kJ2602Broadcast ? FindLinFrameById(GetId(), GetAppChannel()) : FindSignalFrame(*this);
         return pFrame != nullptr ? NTraceLineDatabaseUtility::GetSubline(info, column, item, *pFrame, data, byteCount)
