@@ -62,12 +62,15 @@ private:
         KTraceControlLineDisplayAttributes attributes;
         event.GetDisplayAttributes(attributes);
         if (event.HasSublines(0) != 0) {
-            for (int index = -1; index <= event.GetSublineCount(0); ++index) {
-                const KTraceControlSublineInformation info{{index}, KTraceControlSignalSortCriteria::kByName};
+            // From one before the first sub-line to one past the last, so that both edges are asked as well.
+            const int count = event.GetSublineCount(0);
+            KTraceControlSublineInformation info{{0}, KTraceControlSignalSortCriteria::kByName};
+            for (int index = -1; index <= count; ++index) {
+                info.mSublineIdentifier.front() = index;
                 for (std::int32_t column = 0; column <= kLastSublineColumn; ++column) {
                     KTraceViewLineItem item;
                     event.SublineGetItem(info, static_cast<KTraceSublineColumn>(column), item);
-                    mText += item.mCell.ToString();
+                    item.mCell.AppendTo(mText);
                 }
             }
         }
