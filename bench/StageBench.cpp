@@ -50,15 +50,21 @@ public:
     }
 };
 
+/// The door's frame 0x20 with four data bytes; it lasts a header of 34 bits and ten bits for each data byte and the
+/// checksum.
+constexpr std::uint8_t kDoorFrameId = 0x20;
+constexpr std::uint8_t kDoorFrameDlc = 4;
+constexpr std::array<std::uint8_t, kDoorFrameDlc> kDoorFrameData{0xC8, 0x2C, 0x7D, 0x3F};
+constexpr std::uint32_t kDoorFrameBits = 34 + 10 * (kDoorFrameDlc + 1);
+
 KILinMessage MakeDoorFrame(KChannel channel, std::int64_t startNs) {
     KILinMessage record;
     record.mChannel = channel;
-    record.mId = 0x20;
-    record.mDlc = 4;
-    const std::array<std::uint8_t, 4> data{0xC8, 0x2C, 0x7D, 0x3F};
-    std::memcpy(record.mData.data(), data.data(), data.size());
+    record.mId = kDoorFrameId;
+    record.mDlc = kDoorFrameDlc;
+    std::memcpy(record.mData.data(), kDoorFrameData.data(), kDoorFrameData.size());
     record.mStartOfFrame = startNs;
-    record.mTimeStamp = startNs + LINBits2TimeAnlyzNS(channel, 84);
+    record.mTimeStamp = startNs + LINBits2TimeAnlyzNS(channel, kDoorFrameBits);
     return record;
 }
 
@@ -127,15 +133,14 @@ template <typename Record>
 Record MakeDoorRecord(std::int64_t startNs) {
     Record record;
     record.mChannel = 1;
-    record.mTimeStamp = startNs + LINBits2TimeAnlyzNS(1, 84);
+    record.mTimeStamp = startNs + LINBits2TimeAnlyzNS(record.mChannel, kDoorFrameBits);
     if constexpr (requires { record.mStartOfFrame; }) {
         record.mStartOfFrame = startNs;
     }
     if constexpr (requires { record.mData; }) {
-        record.mId = 0x20;
-        record.mDlc = 4;
-        const std::array<std::uint8_t, 4> data{0xC8, 0x2C, 0x7D, 0x3F};
-        std::memcpy(record.mData.data(), data.data(), data.size());
+        record.mId = kDoorFrameId;
+        record.mDlc = kDoorFrameDlc;
+        std::memcpy(record.mData.data(), kDoorFrameData.data(), kDoorFrameData.size());
     }
     if constexpr (requires { record.mStateReason; }) {
         // A time-out after two of the data bytes.
