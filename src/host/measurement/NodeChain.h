@@ -25,13 +25,5 @@ public:
     bool MainDispatcher(KGeneralEvent& event) override;
 
 private:
-    /// Builds the matrix anew when a node has joined since it was last built: a chain is put together node by node,
-    /// and the matrix is (nodes + 1) rows of kEventTypeCount.
-    void WireIfChanged();
-
     std::vector<std::unique_ptr<KRuntimeNode>> mNodes;
-    bool mIsWired = true;
-
-    /// Row n holds, for each event type, the first node from the nth on that takes it; null for none.
-    std::vector<IEventDispatcher*> mBypassMatrix;
 };

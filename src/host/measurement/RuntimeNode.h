@@ -2,12 +2,11 @@
 
 #include <bitset>
 #include <functional>
-#include <span>
 #include <string>
 
 #include "host/measurement/GeneralEvent.h"
 
-/// Width of a row of the bypass matrix: every event type lies below it.
+/// Every event type lies below it.
 inline constexpr std::size_t kEventTypeCount = 2050;
 
 class IEventDispatcher {
@@ -49,9 +48,13 @@ private:
     friend class KNodeChain;
     friend class KRNTransferbox;
 
+    /// Gives the event to the first node from `pNode` on that takes its type. Where there is none, it counts as
+    /// accepted.
+    static bool DispatchFrom(KRuntimeNode* pNode, KGeneralEvent& event);
+
     std::string mName;
     std::bitset<kEventTypeCount> mTypes;
-    std::span<IEventDispatcher* const> mSuccessors;  ///< The node's row of the matrix.
+    KRuntimeNode* mpNext = nullptr;  ///< The node after this one in its chain.
 };
 
 /// A node that hands events on.
