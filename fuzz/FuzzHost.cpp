@@ -60,10 +60,14 @@ KPath KFuzzHost::File(std::string_view name) const {
     return KPath(mFolder / name);
 }
 
-KPath KFuzzHost::Write(std::string_view name, std::string_view bytes) const {
+KPath KFuzzHost::NewFile(std::string_view name) const {
     KPath file = File(name);
-    // Some file systems go to the disk when a file is cut short and written anew.
     fs::remove(file.Native());
+    return file;
+}
+
+KPath KFuzzHost::Write(std::string_view name, std::string_view bytes) const {
+    KPath file = NewFile(name);
     Require((std::ofstream(file.Native(), std::ios::binary) << bytes << std::flush).good(), "the input can be written");
     return file;
 }

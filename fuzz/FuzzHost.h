@@ -16,6 +16,9 @@ public:
     ~KFuzzHost();
 
     NPathUtils::KPath File(std::string_view name) const;
+    /// A file of the folder that isn't there, for what an input writes. Some file systems go to the disk when a file
+    /// is replaced or cut short, which would take much of an input's time.
+    NPathUtils::KPath NewFile(std::string_view name) const;
     NPathUtils::KPath Write(std::string_view name, std::string_view bytes) const;
 
 private:

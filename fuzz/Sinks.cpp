@@ -126,7 +126,7 @@ void KEventSinks::ChooseSettings(const KFuzzHost& host, std::string_view input) 
 
 KEventSinks::KEventSinks(const KFuzzHost& host, KNodeChain& chain)
     : mText(AppendStatisticsTraceAndText(chain, mpTrace)),
-      mBinary(chain.Emplace<KLogWriter>(host.File("output.rvf").Native().string())) {}
+      mBinary(chain.Emplace<KLogWriter>(host.NewFile("output.rvf").Native().string())) {}
 
 void KEventSinks::Finish() const {
     mpTrace->ShowRest();

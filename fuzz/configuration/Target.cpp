@@ -30,7 +30,7 @@ void Fuzz(const KFuzzHost& host, std::string_view input) {
     if (!Open(host.Write("input.cfg", input))) {
         return;
     }
-    const NPathUtils::KPath saved = host.Write("saved.cfg", {});
+    const NPathUtils::KPath saved = host.NewFile("saved.cfg");
     SaveConfiguration(saved);
 
     for (const KLinConfTestNode* pTester : KSetup::Instance().GetItems<KLinConfTestNode>()) {
