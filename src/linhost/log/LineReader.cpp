@@ -24,7 +24,9 @@ std::optional<struct stat> GetRegularFileStatus(int file) {
 }  // namespace
 
 KLineReader::KLineReader(const std::string& fileName)
-    : mName(fileName == "-" ? "<stdin>" : fileName), mBuffer(kBufferSize), mUnread(mBuffer.data(), mBuffer.data()) {
+    : mName(fileName == "-" ? "<stdin>" : fileName),
+      mBuffer(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      mUnread(mBuffer.get(), 0) {
     mFile = fileName == "-" ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
                             : ::open(NPathUtils::KPath(fileName).Native().c_str(), O_RDONLY | O_CLOEXEC);
     if (mFile < 0) {
@@ -63,14 +65,14 @@ bool KLineReader::NextStartsWith(std::string_view bytes) {
 
 bool KLineReader::Refill() {
     const std::size_t kept = mUnread.size();
-    std::memmove(mBuffer.data(), mUnread.data(), kept);
+    std::memmove(mBuffer.get(), mUnread.data(), kept);
     ssize_t count = 0;
-    while (!mIsAtEnd && (count = ::read(mFile, &mBuffer[kept], mBuffer.size() - kept)) < 0) {
+    while (!mIsAtEnd && (count = ::read(mFile, &mBuffer[kept], kBufferSize - kept)) < 0) {
         if (errno != EINTR) {
             Fail();
         }
     }
-    mUnread = {mBuffer.data(), kept + static_cast<std::size_t>(count)};
+    mUnread = {mBuffer.get(), kept + static_cast<std::size_t>(count)};
     mBytesRead += static_cast<std::size_t>(count);
     mIsAtEnd = count == 0;
     return !mIsAtEnd;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// Reads a file line by line in constant memory. Throws KFailure when the file can't be opened or read.
 class KLineReader {
@@ -45,7 +45,7 @@ private:
 
     std::string mName;
     int mFile;
-    std::vector<char> mBuffer;
+    std::unique_ptr<char[]> mBuffer;  ///< Not cleared: only what has been read is looked at.
     std::string_view mUnread;
     std::uint64_t mBytesRead = 0;
     bool mIsAtEnd = false;
