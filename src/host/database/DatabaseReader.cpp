@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -60,11 +61,13 @@ KReadResult Finish(std::unique_ptr<const ILINBus> pBus, const KWarnings& warning
     return result;
 }
 
-/// The network that the first file to load made, so that the same bytes read again are only copied: a host attaches
-/// one description again and again. Files that load later are not kept, so that the heap grows once, at the first load,
+/// The networks that the first files to load made, so that the same bytes read again are only copied: a host attaches
+/// the same few descriptions again and again. Only the first eight are kept, so that the heap grows at those loads
 /// and never again, however many files are read.
-class KFirstFile {
+class KKeptFiles {
 public:
+    KKeptFiles() { mFiles.reserve(kMaxFiles); }
+
     KReadResult Read(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
         if (auto copy = Copy(text, file, name)) {
             return std::move(*copy);
@@ -75,28 +78,33 @@ public:
     }
 
 private:
-    /// Nothing unless the text is the one that is kept.
+    static constexpr std::size_t kMaxFiles = 8;
+
+    struct KKept {
+        std::string mText;
+        std::unique_ptr<const ILINBus> mpNetwork;  ///< Handed out only as copies, so its objects belong to nobody else.
+        KWarnings mWarnings;
+    };
+
+    /// Nothing unless the text is one that is kept.
     std::optional<KReadResult> Copy(std::string_view text, const NPathUtils::KPath& file, const std::string& name) {
         const std::scoped_lock lock(mMutex);
-        if (mpNetwork == nullptr || text != mText) {
+        const auto kept = std::ranges::find(mFiles, text, &KKept::mText);
+        if (kept == mFiles.end()) {
             return std::nullopt;
         }
-        return Finish(KBusBuilder::Copy(*mpNetwork, name, file), mWarnings, file);
+        return Finish(KBusBuilder::Copy(*kept->mpNetwork, name, file), kept->mWarnings, file);
     }
 
     void Keep(std::string_view text, const KParsed& parsed) {
         const std::scoped_lock lock(mMutex);
-        if (mpNetwork == nullptr) {
-            mText = text;
-            mpNetwork = KBusBuilder::Copy(*parsed.mpBus, {}, {});
-            mWarnings = parsed.mWarnings;
+        if (mFiles.size() < kMaxFiles && std::ranges::find(mFiles, text, &KKept::mText) == mFiles.end()) {
+            mFiles.push_back({std::string(text), KBusBuilder::Copy(*parsed.mpBus, {}, {}), parsed.mWarnings});
         }
     }
 
     std::mutex mMutex;
-    std::string mText;
-    std::unique_ptr<const ILINBus> mpNetwork;  ///< Handed out only as copies, so its objects belong to nobody else.
-    KWarnings mWarnings;
+    std::vector<KKept> mFiles;
 };
 
 }  // namespace
@@ -112,8 +120,8 @@ KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name)
         const std::string reason = std::generic_category().message(errno);
         throw KDatabaseError(fmt::format("{}: {}", file.ToStdString(), reason));
     }
-    static KFirstFile first;
-    return first.Read(*text, file, name);
+    static KKeptFiles kept;
+    return kept.Read(*text, file, name);
 }
 
 std::string GetDefaultDatabaseName(const NPathUtils::KPath& file) {

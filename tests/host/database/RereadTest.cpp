@@ -179,7 +179,7 @@ protected:
     KCapturedOutput mOutput;
 };
 
-// CTest runs each test in a process of its own, so each test's first file is the one that is kept.
+// CTest runs each test in a process of its own, so each test starts with nothing kept.
 TEST_F(Rereading, TheSameBytesGiveEachLoadItsOwnNetworkNameFileAndWarnings) {
     const NPathUtils::KPath file = WriteLdf("net.ldf", "Lamp");
     const NPathUtils::KPath twin = WriteLdf("twin.ldf", "Lamp");
@@ -225,6 +225,22 @@ TEST_F(Rereading, AChangedFileIsReadAnewAndABrokenOneFailsEveryTime) {
     EXPECT_THROW(gDBLibManager->Reload(bus), KDatabaseError);
     EXPECT_EQ(gDBLibManager->GetDatabases().size(), 2U);
     EXPECT_THAT(mOutput.Texts(KSeverity::kWarning), testing::SizeIs(3));
+}
+
+// A few files are kept; those that load after them are read anew every time.
+TEST_F(Rereading, EveryFileOfManyLoadsAsItsOwnBytesSay) {
+    constexpr int kFiles = 12;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < kFiles; ++index) {
+            const std::string frame = fmt::format("F{}", index);
+            const NPathUtils::KPath file = WriteLdf(frame + ".ldf", frame);
+            const ILINBus& bus = Load(file, static_cast<KChannel>(index + 1));
+            EXPECT_EQ(bus.FindFrame(1)->GetName(), frame);
+            EXPECT_EQ(bus.GetFile(), file);
+        }
+        gDBLibManager->UnloadAll();
+    }
+    EXPECT_THAT(mOutput.Texts(KSeverity::kWarning), testing::SizeIs(2 * kFiles));
 }
 
 }  // namespace
