@@ -74,8 +74,12 @@ bool KReplacingFile::Write(std::string_view bytes) {
     if (mError) {
         return false;
     }
-    mBuffer += bytes;
-    return mBuffer.size() < kBufferSize || Flush();
+    if (mBuffer.size() + bytes.size() < kBufferSize) {
+        mBuffer += bytes;
+        return true;
+    }
+    // A large piece, such as a whole test module, goes out as it stands.
+    return Flush() && WriteOut(bytes);
 }
 
 bool KReplacingFile::Commit() {
@@ -112,7 +116,13 @@ bool KReplacingFile::NameDraft() {
 }
 
 bool KReplacingFile::Flush() {
-    for (std::string_view rest = mBuffer; !mError && !rest.empty();) {
+    WriteOut(mBuffer);
+    mBuffer.clear();
+    return !mError;
+}
+
+bool KReplacingFile::WriteOut(std::string_view bytes) {
+    for (std::string_view rest = bytes; !mError && !rest.empty();) {
         const ssize_t written = ::write(mFile, rest.data(), rest.size());
         if (written >= 0) {
             rest.remove_prefix(static_cast<std::size_t>(written));
@@ -120,7 +130,6 @@ bool KReplacingFile::Flush() {
             Expect(errno == EINTR);
         }
     }
-    mBuffer.clear();
     return !mError;
 }
 

@@ -36,6 +36,7 @@ private:
     void OpenDraft();
     bool NameDraft();
     bool Flush();
+    bool WriteOut(std::string_view bytes);
     bool Expect(bool succeeded);
 
     std::filesystem::path mTarget;

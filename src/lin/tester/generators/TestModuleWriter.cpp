@@ -1,6 +1,7 @@
 #include "lin/tester/generators/TestModuleWriter.h"
 
 #include <algorithm>
+#include <array>
 
 #include <boost/algorithm/string/erase.hpp>
 #include <boost/algorithm/string/replace.hpp>
@@ -15,14 +16,19 @@ bool IsForbiddenControl(unsigned char byte) {
     return byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
-/// A byte that EscapeText may change: a control, a byte outside ASCII, markup, or the quote of an attribute.
-bool NeedsEscape(unsigned char byte) {
-    return byte < ' ' || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' || byte == '"';
-}
+/// The bytes that EscapeText may change: controls, bytes outside ASCII, markup, and the quote of an attribute.
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = byte < ' ' || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' || byte == '"';
+    }
+    return table;
+}();
 
-/// Most texts of a test module are plain names and numbers, which go out as they are.
+/// Most texts of a test module are plain names and numbers, which go out as they are. Each byte is looked up in a
+/// table, as a module holds a great many of them.
 bool IsPlain(std::string_view bytes) {
-    return std::ranges::none_of(bytes, [](char byte) { return NeedsEscape(static_cast<unsigned char>(byte)); });
+    return std::ranges::none_of(bytes, [](char byte) { return kNeedsEscape[static_cast<unsigned char>(byte)]; });
 }
 
 std::string EscapeText(std::string_view bytes) {
