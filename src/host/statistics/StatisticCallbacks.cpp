@@ -1,6 +1,6 @@
 #include "host/statistics/StatisticCallbacks.h"
 
-#include <array>
+#include <stdexcept>
 
 namespace HalvNet::StatisticCallbacks {
 
@@ -14,7 +14,17 @@ void IStatisticValues::ResetValues(bool keepCount) {
 }
 
 double IStatisticValues::GetValue(KValueKind kind) const {
-    return std::array{mCurrent, mMinimum, mMaximum, mAverage}.at(static_cast<std::size_t>(kind));
+    switch (kind) {
+        case KValueKind::kCurrent:
+            return mCurrent;
+        case KValueKind::kMinimum:
+            return mMinimum;
+        case KValueKind::kMaximum:
+            return mMaximum;
+        case KValueKind::kAverage:
+            return mAverage;
+    }
+    throw std::out_of_range("no such kind of statistic value");
 }
 
 }  // namespace HalvNet::StatisticCallbacks

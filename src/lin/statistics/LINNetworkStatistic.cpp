@@ -106,10 +106,12 @@ void ILINNetworkStatistic::Bind(KChannel channel, KValueKind kind) {
 }
 
 void ILINNetworkStatistic::PublishToSystemVariable(IEventDispatcher& dispatcher) {
+    const SystemVariables::KEventCallback announce = [&dispatcher](KGeneralEvent* pEvent) {
+        dispatcher.MainDispatcher(*pEvent);
+    };
     for (const auto& [kind, pVariable, client] : mBindings) {
-        SystemVariables::AnlyzSetSVValue(
-            *pVariable, ToVariant(GetValue(kind), pVariable->mType),
-            [&dispatcher](KGeneralEvent* pEvent) { dispatcher.MainDispatcher(*pEvent); }, client, true);
+        SystemVariables::AnlyzSetSVValue(*pVariable, ToVariant(GetValue(kind), pVariable->mType), announce, client,
+                                         true);
     }
 }
 
