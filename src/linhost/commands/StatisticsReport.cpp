@@ -30,19 +30,19 @@ std::string FormatTable(const KTable& table, std::size_t textColumns) {
         std::ranges::transform(cells, widths, widths.begin(),
                                [](const std::string& cell, std::size_t width) { return std::max(cell.size(), width); });
     }
+    constexpr std::size_t kGap = 2;
     std::string text;
-    const std::size_t lineLength = std::accumulate(widths.begin(), widths.end(), 2 * widths.size());
-    text.reserve(table.size() * lineLength);
+    text.reserve(table.size() * std::accumulate(widths.begin(), widths.end(), kGap * widths.size()));
     for (const auto& cells : table) {
+        // The line is laid out in blanks, and each cell is copied to its place.
+        std::size_t position = text.size();
+        const auto end = widths.begin() + static_cast<std::ptrdiff_t>(cells.size());
+        text.append(std::accumulate(widths.begin(), end, cells.empty() ? 0 : kGap * (cells.size() - 1)), ' ');
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const std::string& cell = cells[column];
-            const std::size_t padding = widths[column] - cell.size();
-            text += column == 0 ? "" : "  ";
-            if (column < textColumns) {
-                text.append(cell).append(padding, ' ');
-            } else {
-                text.append(padding, ' ').append(cell);
-            }
+            const std::size_t padding = column < textColumns ? 0 : widths[column] - cell.size();
+            std::ranges::copy(cell, text.begin() + static_cast<std::ptrdiff_t>(position + padding));
+            position += widths[column] + kGap;
         }
         text += '\n';
     }
