@@ -38,7 +38,7 @@ void AskEverything(const Event& event) {
     for (const KPrintMode mode : {KPrintMode::kNumeric, KPrintMode::kSymbolic}) {
         for (const KNumberBase base : {KNumberBase::kHexadecimal, KNumberBase::kDecimal}) {
             event.CoerceToString(line, {mode, base}, event.GetMsgTimeNS());
-            Require(std::find(line.begin(), line.end(), '\0') != line.end(), "a log line ends within its buffer");
+            Require(std::memchr(line.data(), '\0', line.size()) != nullptr, "a log line ends within its buffer");
         }
     }
     bool isInitialNAD = false;
