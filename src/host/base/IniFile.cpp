@@ -1,7 +1,7 @@
 #include "host/base/IniFile.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <utility>
 
 #include "host/base/Text.h"
@@ -10,42 +10,62 @@ NPathUtils::KPath gTessaroIniPath;
 
 namespace {
 
-struct KSection {
-    std::string mName;
-    std::vector<std::string> mLines;
-};
-
-std::vector<KSection> ReadSections(const NPathUtils::KPath& file) {
-    std::istringstream text{std::string(SkipByteOrderMark(ReadWholeFile(file).value_or("")))};
-    std::vector<KSection> sections;
-    for (std::string raw; std::getline(text, raw);) {
-        const std::string_view line = Trim(raw);
+/// Goes through the file in order: `onSection(name)` at each section's head, and `onEntry(line)` for each line of a
+/// section that is neither blank nor a comment. Either of them stops the walk by returning false.
+template <typename OnSection, typename OnEntry>
+void Walk(const NPathUtils::KPath& file, OnSection onSection, OnEntry onEntry) {
+    const std::string whole = ReadWholeFile(file).value_or("");
+    std::string_view text = SkipByteOrderMark(whole);
+    bool isInSection = false;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
         if (line.starts_with('[')) {
-            sections.push_back({std::string(Trim(line.substr(1, line.find(']') - 1))), {}});
-        } else if (!line.empty() && !line.starts_with(';') && !sections.empty()) {
-            sections.back().mLines.emplace_back(line);
+            isInSection = true;
+            if (!onSection(Trim(line.substr(1, line.find(']') - 1)))) {
+                return;
+            }
+        } else if (isInSection && !line.empty() && !line.starts_with(';') && !onEntry(line)) {
+            return;
         }
     }
-    return sections;
+}
+
+/// Walks the entries of the first section of that name.
+template <typename OnEntry>
+void WalkSection(std::string_view section, const NPathUtils::KPath& file, OnEntry onEntry) {
+    bool isFound = false;
+    Walk(
+        file,
+        [&](std::string_view name) {
+            // The section has ended at the next one's head.
+            return !std::exchange(isFound, EqualsIgnoringCase(name, section));
+        },
+        [&](std::string_view line) { return !isFound || onEntry(line); });
 }
 
 }  // namespace
 
 std::vector<std::string> KGetPrivateProfileSectionNamesA(const NPathUtils::KPath& file) {
     std::vector<std::string> names;
-    for (KSection& section : ReadSections(file)) {
-        names.push_back(std::move(section.mName));
-    }
+    Walk(
+        file,
+        [&](std::string_view name) {
+            names.emplace_back(name);
+            return true;
+        },
+        [](std::string_view) { return true; });
     return names;
 }
 
 std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file) {
-    for (KSection& candidate : ReadSections(file)) {
-        if (EqualsIgnoringCase(candidate.mName, section)) {
-            return std::move(candidate.mLines);
-        }
-    }
-    return {};
+    std::vector<std::string> lines;
+    WalkSection(section, file, [&](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> SplitIniEntry(std::string_view line) {
@@ -57,12 +77,16 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitIniEntry(std::
 }
 
 std::string KGetPrivateProfileStringA(std::string_view section, std::string_view key, const NPathUtils::KPath& file) {
-    for (const std::string_view line : KGetPrivateProfileSectionA(section, file)) {
-        if (const auto entry = SplitIniEntry(line); entry && EqualsIgnoringCase(entry->first, key)) {
-            return std::string(entry->second);
+    std::string value;
+    WalkSection(section, file, [&](std::string_view line) {
+        const auto entry = SplitIniEntry(line);
+        if (!entry || !EqualsIgnoringCase(entry->first, key)) {
+            return true;
         }
-    }
-    return {};
+        value = entry->second;
+        return false;
+    });
+    return value;
 }
 
 int KGetPrivateProfileIntA(std::string_view section, std::string_view key, const NPathUtils::KPath& file) {

@@ -31,10 +31,8 @@ bool IsPlain(std::string_view bytes) {
     return std::ranges::none_of(bytes, [](char byte) { return kNeedsEscape[static_cast<unsigned char>(byte)]; });
 }
 
+/// As UTF-8 with the markup escaped and without what XML forbids.
 std::string EscapeText(std::string_view bytes) {
-    if (IsPlain(bytes)) {
-        return std::string(bytes);
-    }
     std::string text = ToUtf8(bytes);
     std::erase_if(text, IsForbiddenControl);
     boost::erase_all(text, "\xEF\xBF\xBE");  // U+FFFE
@@ -45,16 +43,26 @@ std::string EscapeText(std::string_view bytes) {
     return text;
 }
 
-std::string FormatAttributes(KTestModuleWriter::KAttributes attributes) {
-    std::string text;
-    for (const auto& [name, value] : attributes) {
-        if (IsPlain(value)) {
-            text.append(" ").append(name).append("=\"").append(value).append("\"");
-        } else {
-            text += fmt::format(R"( {}="{}")", name, boost::replace_all_copy(EscapeText(value), "\"", "&quot;"));
-        }
+/// Appends the bytes as the text of an element.
+void AppendText(std::string& text, std::string_view bytes) {
+    if (IsPlain(bytes)) {
+        text.append(bytes);
+    } else {
+        text.append(EscapeText(bytes));
     }
-    return text;
+}
+
+/// Appends ` name="value"` for each of them.
+void AppendAttributes(std::string& text, KTestModuleWriter::KAttributes attributes) {
+    for (const auto& [name, value] : attributes) {
+        text.append(1, ' ').append(name).append("=\"");
+        if (IsPlain(value)) {
+            text.append(value);
+        } else {
+            text.append(boost::replace_all_copy(EscapeText(value), "\"", "&quot;"));
+        }
+        text.append(1, '"');
+    }
 }
 
 }  // namespace
@@ -75,19 +83,22 @@ void KTestModuleWriter::WriteTestModuleHeader(std::string_view protocolVersion) 
 }
 
 void KTestModuleWriter::Open(std::string_view element, KAttributes attributes) {
-    WriteLine(fmt::format("<{}{}>", element, FormatAttributes(attributes)));
+    StartLine().append(1, '<').append(element);
+    AppendAttributes(mText, attributes);
+    mText.append(">\r\n");
     mIndentation.Increase();
 }
 
 void KTestModuleWriter::Close(std::string_view element) {
     mIndentation.Decrease();
-    WriteLine(fmt::format("</{}>", element));
+    StartLine().append("</").append(element).append(">\r\n");
 }
 
 void KTestModuleWriter::WriteVariable(std::string_view name, std::string_view type, std::string_view initial,
                                       std::string_view value) {
     Open("sysvardef", {{"name", name}, {"type", type}, {"default", initial}, {"namespace", mNamespace}});
-    WriteLine(EscapeText(value));
+    AppendText(StartLine(), value);
+    mText.append("\r\n");
     Close("sysvardef");
 }
 
@@ -105,17 +116,26 @@ void KTestModuleWriter::WriteIndexedVariable(std::string_view prefix, std::int32
 }
 
 void KTestModuleWriter::WriteParameter(std::string_view name, std::string_view type, std::string_view value) {
-    WriteLine(fmt::format("<taslparam{}>{}</taslparam>", FormatAttributes({{"name", name}, {"type", type}}),
-                          EscapeText(value)));
+    StartLine().append("<taslparam");
+    AppendAttributes(mText, {{"name", name}, {"type", type}});
+    mText.append(1, '>');
+    AppendText(mText, value);
+    mText.append("</taslparam>\r\n");
 }
 
 void KTestModuleWriter::WriteTestFunction(std::string_view name, std::string_view title) {
-    WriteLine(fmt::format("<tasltestfunction{} />", FormatAttributes({{"name", name}, {"title", title}})));
+    StartLine().append("<tasltestfunction");
+    AppendAttributes(mText, {{"name", name}, {"title", title}});
+    mText.append(" />\r\n");
 }
 
 void KTestModuleWriter::WriteLine(std::string_view line) {
+    StartLine().append(line).append("\r\n");
+}
+
+std::string& KTestModuleWriter::StartLine() {
     mIndentation.Write(mText);
-    mText.append(line).append("\r\n");
+    return mText;
 }
 
 }  // namespace SlaveConformanceTester

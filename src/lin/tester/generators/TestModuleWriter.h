@@ -68,6 +68,8 @@ public:
 
 private:
     void WriteLine(std::string_view line);
+    /// Indents a new line and gives the text to append it to.
+    std::string& StartLine();
 
     std::string mNamespace;
     KXmlIndentation mIndentation;
