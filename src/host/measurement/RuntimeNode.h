@@ -18,7 +18,7 @@ protected:
     ~IEventDispatcher() = default;
 };
 
-/// A station of an analysis chain. Events of the types that it has not registered for bypass it at no cost.
+/// A station of an analysis chain. Events of the types that it has not registered for pass it by.
 class KRuntimeNode : public IEventDispatcher {
 public:
     /// The thread index places the node in a host that runs an analysis chain on each of several threads; here a
