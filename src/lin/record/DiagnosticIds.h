@@ -8,6 +8,7 @@ namespace NDiagnosticServices {
 
 /// Every slave at once; a functional request gets no response.
 inline constexpr std::uint8_t kFunctionalNAD = 0x7E;
+/// Every slave, and the wildcard of the configuration services: the highest address that a request can name.
 inline constexpr std::uint8_t kBroadcastNAD = 0x7F;
 
 // Service identifiers of node-configuration requests; a positive response answers SID + 0x40.

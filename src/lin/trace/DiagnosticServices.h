@@ -17,7 +17,6 @@ inline constexpr std::uint8_t kDataDumpResponse = 0xF4;
 inline constexpr std::uint8_t kResponseF5 = 0xF5;
 inline constexpr std::uint8_t kResponsePending = 0x78;
 
-inline constexpr std::uint8_t kLastNAD = 0x7F;
 /// In D[7] of an assign-frame-id request it takes the frame away.
 inline constexpr std::uint8_t kUnassignPID = 0x40;
 inline constexpr std::uint8_t kUnusedByte = 0xFF;

@@ -24,7 +24,7 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
     const bool isJ2602 = protocols.GetProtocolType(GetChannel()) == KLinProtocolType::kJ2602;
     const bool isLin2 = version >= LINBaseProtocolVersion::k2_0;
     const bool isSingleFrame = PCIType(data[1]) == KPCI::kSingleFrame;
-    const bool hasNAD = data[0] != 0 && data[0] <= kLastNAD;
+    const bool hasNAD = data[0] != 0 && data[0] <= kBroadcastNAD;
 
     const std::uint8_t id = GetId();
     if (id < kLinMasterRequestId) {

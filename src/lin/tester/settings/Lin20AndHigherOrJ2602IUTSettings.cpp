@@ -1,6 +1,7 @@
 #include "lin/tester/settings/Lin20AndHigherOrJ2602IUTSettings.h"
 
 #include "host/base/Check.h"
+#include "lin/record/DiagnosticIds.h"
 
 using TarnLib::ILINSlaveNode;
 using TarnLib::KSlaveAttributes;
@@ -9,7 +10,6 @@ namespace SlaveConformanceTester {
 namespace {
 
 // The wildcards of the node configuration services stand in for what the database leaves out.
-constexpr std::uint8_t kWildcardNad = 0x7F;
 constexpr std::uint16_t kWildcardSupplierId = 0x7FFF;
 constexpr std::uint16_t kWildcardFunctionId = 0xFFFF;
 
@@ -18,7 +18,7 @@ constexpr std::uint16_t kNoId = 0xFFFF;
 
 std::optional<std::uint8_t> GetValidConfiguredNad(const ILINSlaveNode& node) {
     const std::optional<std::uint8_t> nad = node.GetAttributes().mConfiguredNad;
-    return nad && *nad <= kWildcardNad ? nad : std::nullopt;
+    return nad && *nad <= NDiagnosticServices::kBroadcastNAD ? nad : std::nullopt;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ std::uint8_t KLin20AndHigherOrJ2602IUTSettings::GetConfiguredNAD() const {
     if (const auto nad = GetConfiguredNADInNetwork()) {
         return *nad;
     }
-    return ReadNode(std::optional<std::uint8_t>(), &GetValidConfiguredNad).value_or(kWildcardNad);
+    return ReadNode(std::optional<std::uint8_t>(), &GetValidConfiguredNad).value_or(NDiagnosticServices::kBroadcastNAD);
 }
 
 std::optional<std::uint8_t> KLin20AndHigherOrJ2602IUTSettings::GetConfiguredNADInNetwork() const {
