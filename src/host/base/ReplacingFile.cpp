@@ -116,9 +116,9 @@ bool KReplacingFile::NameDraft() {
 }
 
 bool KReplacingFile::Flush() {
-    WriteOut(mBuffer);
+    const bool isWritten = WriteOut(mBuffer);
     mBuffer.clear();
-    return !mError;
+    return isWritten;
 }
 
 bool KReplacingFile::WriteOut(std::string_view bytes) {

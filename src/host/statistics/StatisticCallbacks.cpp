@@ -1,6 +1,6 @@
 #include "host/statistics/StatisticCallbacks.h"
 
-#include <stdexcept>
+#include <array>
 
 namespace HalvNet::StatisticCallbacks {
 
@@ -14,17 +14,10 @@ void IStatisticValues::ResetValues(bool keepCount) {
 }
 
 double IStatisticValues::GetValue(KValueKind kind) const {
-    switch (kind) {
-        case KValueKind::kCurrent:
-            return mCurrent;
-        case KValueKind::kMinimum:
-            return mMinimum;
-        case KValueKind::kMaximum:
-            return mMaximum;
-        case KValueKind::kAverage:
-            return mAverage;
-    }
-    throw std::out_of_range("no such kind of statistic value");
+    // In the order of KValueKind.
+    static constexpr std::array kValues{&IStatisticValues::mCurrent, &IStatisticValues::mMinimum,
+                                        &IStatisticValues::mMaximum, &IStatisticValues::mAverage};
+    return this->*kValues.at(static_cast<std::size_t>(kind));
 }
 
 }  // namespace HalvNet::StatisticCallbacks
