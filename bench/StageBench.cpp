@@ -258,17 +258,8 @@ void FormatStatisticsReport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-/// The first read of the door's network: the file parsed.
-void ReadNetworkFirst(benchmark::State& state) {
-    const NPathUtils::KPath file(LIN_SOURCE_DIR "/examples/door.ldf");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(TarnLib::ParseDatabase(ReadWholeFile(file).value(), file, "door"));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-/// Any later read of the same bytes: the network of the first read copied.
-void ReadNetworkAgain(benchmark::State& state) {
+/// The door's network read from its file, as every load does.
+void ReadNetwork(benchmark::State& state) {
     const NPathUtils::KPath file(LIN_SOURCE_DIR "/examples/door.ldf");
     for (auto _ : state) {
         benchmark::DoNotOptimize(TarnLib::ReadDatabase(file, "door"));
@@ -302,8 +293,7 @@ BENCHMARK(DrawTraceLine<KILinBaudrateEvent>)->Name("DrawTraceLine/baud-rate");
 BENCHMARK(CountStatistics)->Arg(1)->Arg(kBusyChannels);
 BENCHMARK(StartMeasurement);
 BENCHMARK(FormatStatisticsReport);
-BENCHMARK(ReadNetworkFirst);
-BENCHMARK(ReadNetworkAgain);
+BENCHMARK(ReadNetwork);
 BENCHMARK(AttachNetworkAgain);
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "host/database/BusBuilder.h"
 
 #include <algorithm>
-#include <deque>
-#include <unordered_map>
 #include <utility>
 
 namespace TarnLib {
@@ -43,41 +41,6 @@ void Link(const ILINFrame& frame, KCollection<ILINNode>& frameNodes, const ILINN
         nodeFrames.Add(frame);
     }
 }
-
-/// Where each object of a network has its twin in a copy of it.
-class KTwins {
-public:
-    /// `View` is a base class under which the objects are also referred to.
-    template <typename T, typename... View>
-    void Pair(const std::deque<T>& originals, std::deque<T>& copies) {
-        for (std::size_t index = 0; index < originals.size(); ++index) {
-            Enter<T>(originals[index], copies[index]);
-            (Enter<View>(originals[index], copies[index]), ...);
-        }
-    }
-
-    template <typename T>
-    const T* operator()(const T* pOriginal) const {
-        return pOriginal != nullptr ? static_cast<const T*>(mTwins.at(pOriginal)) : nullptr;
-    }
-
-    template <typename T>
-    KCollection<T> operator()(const KCollection<T>& originals) const {
-        KCollection<T> copies;
-        for (const T* pOriginal : originals) {
-            copies.Add(*(*this)(pOriginal));
-        }
-        return copies;
-    }
-
-private:
-    template <typename View>
-    void Enter(const View& original, const View& copy) {
-        mTwins.emplace(&original, &copy);
-    }
-
-    std::unordered_map<const void*, const void*> mTwins;
-};
 
 }  // namespace
 
@@ -207,72 +170,6 @@ void KBusBuilder::AddSlot(ILINScheduleTable& table, KSlotKind kind, const ILINFr
     slot.mDelay = delay;
     slot.mRequest = request;
     table.mSlots.Add(slot);
-}
-
-std::unique_ptr<const ILINBus> KBusBuilder::Copy(const ILINBus& original, std::string name, NPathUtils::KPath file) {
-    KBusBuilder builder(std::move(name), std::move(file));
-    ILINBus& copy = *builder.mpBus;
-    copy.mStorage = original.mStorage;
-    auto& [encodings, signals, mappings, frames, masters, slaves, configurableFrames, slots, tables] = copy.mStorage;
-    KTwins twins;
-    twins.Pair(std::get<0>(original.mStorage), encodings);
-    twins.Pair(std::get<1>(original.mStorage), signals);
-    twins.Pair(std::get<2>(original.mStorage), mappings);
-    twins.Pair(std::get<3>(original.mStorage), frames);
-    twins.Pair<ILINMasterNode, ILINNode>(std::get<4>(original.mStorage), masters);
-    twins.Pair<ILINSlaveNode, ILINNode>(std::get<5>(original.mStorage), slaves);
-    twins.Pair(std::get<6>(original.mStorage), configurableFrames);
-    twins.Pair(std::get<7>(original.mStorage), slots);
-    twins.Pair(std::get<8>(original.mStorage), tables);
-
-    for (ILINSignal& signal : signals) {
-        signal.mpEncoding = twins(signal.mpEncoding);
-    }
-    for (IMappedSignal& mapping : mappings) {
-        mapping.mpSignal = twins(mapping.mpSignal);
-    }
-    for (ILINFrame& frame : frames) {
-        frame.mpBus = &copy;
-        frame.mPublishers = twins(frame.mPublishers);
-        frame.mSubscribers = twins(frame.mSubscribers);
-        frame.mMappedSignals = twins(frame.mMappedSignals);
-        frame.mAssociatedFrames = twins(frame.mAssociatedFrames);
-        frame.mpCollisionResolvingTable = twins(frame.mpCollisionResolvingTable);
-    }
-    const auto relinkNode = [&](ILINNode& node) {
-        node.mpBus = &copy;
-        node.mPublishedFrames = twins(node.mPublishedFrames);
-        node.mSubscribedFrames = twins(node.mSubscribedFrames);
-    };
-    std::ranges::for_each(masters, relinkNode);
-    for (ILINSlaveNode& slave : slaves) {
-        relinkNode(slave);
-        slave.mConfigurableFrames = twins(slave.mConfigurableFrames);
-        slave.mpResponseErrorSignal = twins(slave.mpResponseErrorSignal);
-    }
-    for (ILINConfigurableFrame& entry : configurableFrames) {
-        entry.mpFrame = twins(entry.mpFrame);
-    }
-    for (ILINScheduleSlot& slot : slots) {
-        slot.mpFrame = twins(slot.mpFrame);
-    }
-    for (ILINScheduleTable& table : tables) {
-        table.mSlots = twins(table.mSlots);
-    }
-
-    copy.mProtocol = original.mProtocol;
-    copy.mBaseProtocolVersion = original.mBaseProtocolVersion;
-    copy.mSpeed = original.mSpeed;
-    copy.mRevision = original.mRevision;
-    copy.mpMasterNode = twins(original.mpMasterNode);
-    copy.mSlaveNodes = twins(original.mSlaveNodes);
-    copy.mNodes = twins(original.mNodes);
-    copy.mFrames = twins(original.mFrames);
-    copy.mEventTriggeredFrames = twins(original.mEventTriggeredFrames);
-    copy.mScheduleTables = twins(original.mScheduleTables);
-    std::ranges::transform(original.mFramesById, copy.mFramesById.begin(),
-                           [&](const ILINFrame* pFrame) { return twins(pFrame); });
-    return std::move(builder).Finish();
 }
 
 }  // namespace TarnLib

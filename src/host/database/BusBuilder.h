@@ -53,10 +53,6 @@ public:
     const ILINBus& GetBus() const { return *mpBus; }
     std::unique_ptr<const ILINBus> Finish() && { return std::move(mpBus); }
 
-    /// A network of its own with the same contents under another name and file. Nothing in it points into
-    /// `original`, so either may go first.
-    static std::unique_ptr<const ILINBus> Copy(const ILINBus& original, std::string name, NPathUtils::KPath file);
-
 private:
     template <typename T>
     T& Create() {

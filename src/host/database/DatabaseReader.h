@@ -25,8 +25,7 @@ struct KReadResult {
 /// for IDBNetwork::GetFile. Throws KDatabaseError.
 KReadResult ParseDatabase(std::string_view text, const NPathUtils::KPath& file, const std::string& name);
 
-/// The same for a file on disk. The bytes of the first few files that load are kept with what they made: when they are
-/// read again, from whatever file, the network is copied instead of parsed, with the same warnings.
+/// The same for a file on disk, which every call reads anew.
 KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name);
 
 /// The file's name without folder and extension. Colons separate qualified names, so they become underscores.
