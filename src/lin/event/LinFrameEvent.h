@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/base/DiagnosticIds.h"
 #include "lin/event/LinBusEvents.h"
-#include "lin/record/DiagnosticIds.h"
 #include "lin/record/ProtectedId.h"
 
 struct KRVLINDatabyteTimestampEvent_t;
@@ -211,8 +211,7 @@ public:
         namespace NIds = NDiagnosticServices;
         const std::uint8_t service = this->GetDataByte(2);
         if (this->GetId() == kLinSlaveResponseId) {
-            // The positive response to assign-NAD is the first of the responses.
-            return service == NIds::kResponseBase ||
+            return service == NIds::kAssignNADResponse ||
                    (service == NIds::kNegativeResponse && this->GetDataByte(3) == NIds::kAssignNAD);
         }
         return this->GetId() == kLinMasterRequestId && service == NIds::kAssignNAD;

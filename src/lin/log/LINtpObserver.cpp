@@ -1,9 +1,9 @@
 #include "lin/log/LINtpObserver.h"
 
+#include "host/base/DiagnosticIds.h"
 #include "lin/base/Initialization.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/event/LinTPEvent.h"
-#include "lin/record/DiagnosticIds.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <tuple>
 
+#include "host/base/DiagnosticIds.h"
 #include "lin/base/Initialization.h"
 #include "lin/channel/ChannelSetup.h"
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/channel/FrameIdMask.h"
 #include "lin/channel/LinDbAbstraction.h"
-#include "lin/record/DiagnosticIds.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ std::uint64_t BitOf(std::uint8_t id) {
 /// Nothing for any other request, and for a functional one, which gets no response.
 std::optional<std::uint8_t> GetIdentifierAskedFor(const KILinMessage& request) {
     using namespace NDiagnosticServices;
-    constexpr std::uint8_t kSingleFrameOfSix = 0x06;
     const auto bytes = request.GetValidBytes();
     if (bytes.size() < 3 || bytes[0] == kFunctionalNAD || bytes[1] != kSingleFrameOfSix ||
         bytes[2] != kReadByIdentifier) {

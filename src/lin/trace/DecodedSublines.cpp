@@ -172,41 +172,9 @@ std::optional<KSublineField> DataDumpByte(const KContext& context, int index) {
     return PlainByte(context, "D", index, static_cast<int>(kHeaderSublines));
 }
 
-std::optional<KSublineField> GetTraceSubLineItemForReconfigurationMessage(const KContext& context, int index) {
-    const KFrameBytes& d = context.mBytes;
-    const KLinMessage& frame = context.mFrame;
-    switch (index) {
-        case 0: {
-            const bool isInitial = frame.ReconfFrameHasInitialNAD();
-            std::string text;
-            if (context.mpBus != nullptr) {
-                text = isInitial ? KLinDatabyteTimestampEvent::InitialNADToString(context.mpBus, d[0])
-                                 : KLinDatabyteTimestampEvent::NADToString(context.mpBus, d[0], true);
-            }
-            return MakeField(isInitial ? "Initial NAD" : "NAD", std::move(text), d[0]);
-        }
-        case 1:
-            return KSublineField{"PCI", d[1], d[1]};
-        case 2: {
-            const bool isNegative = !context.mIsRequest && frame.GetDlc() > 2 && d[2] == kNegativeResponse;
-            const std::uint8_t service = isNegative ? d[3] : d[2];
-            const std::uint8_t base = context.mIsRequest || isNegative ? kRequestBase : kResponseBase;
-            std::string text;
-            if (context.mIsRequest && d[2] == kAssignFrameId && frame.GetDlc() >= kLinMaxDataBytes &&
-                d[7] == kUnassignPID) {
-                text = "UnassignFrameId";
-            } else if (!context.mIsRequest && d[2] == kResponseF5 &&
-                       KLinProtocolVersionManager::GetInstance().GetProtocolType(frame.GetChannel()) ==
-                           KLinProtocolType::kJ2602) {
-                text = "Targeted Reset";
-            } else {
-                text = ServiceName(service, base);
-            }
-            return MakeField(context.mIsRequest || isNegative ? "SID" : "RSID", std::move(text), service);
-        }
-        default:
-            return std::nullopt;
-    }
+/// An assign-frame-id request that takes the frame away, which leaves its protected id out.
+bool IsUnassignFrameId(const KFrameBytes& d) {
+    return d[2] == kAssignFrameId && d[7] == kUnassignPID;
 }
 
 /// The positions of an assign-frame-id-range request, each with the frame that it gives a protected id.
@@ -266,48 +234,179 @@ std::optional<KSublineField> GetTraceSubLineItemForReadByIdentifierSlaveResponse
     return FieldOfRows(context, kProductIdentificationRows, index);
 }
 
-/// The sub-lines from 3 on of one service: its fields, or a decoder where they are not fixed.
-struct KServiceRow {
-    std::uint8_t mService;
-    KRows mRows;
-    std::optional<KSublineField> (*mpDecode)(const KContext& context, int index) = nullptr;
-};
+/// Unassigning leaves out the protected id, the last of six.
+int AssignFrameIdSublines(const KLinMessage& frame) {
+    constexpr int kSublines = 6;
+    return IsUnassignFrameId(KFrameBytes(frame)) ? kSublines - 1 : kSublines;
+}
 
-constexpr std::array kMasterRequestServices{
-    KServiceRow{kAssignNAD, kAssignNADRows},
-    KServiceRow{kAssignFrameId, kAssignFrameIdRows},
-    KServiceRow{kReadByIdentifier, kReadByIdentifierRows},
-    KServiceRow{kConditionalChangeNAD, kConditionalChangeNADRows},
-    KServiceRow{kDataDump, {}, DataDumpByte},
-    KServiceRow{kAssignFrameIdRange, {}, GetTraceSubLineItemForAssignFrameIdRangeRequest},
-};
-
-constexpr std::array kSlaveResponseServices{
-    KServiceRow{kNegativeResponse, kNegativeResponseRows},
-    KServiceRow{kReadByIdentifierResponse, {}, GetTraceSubLineItemForReadByIdentifierSlaveResponse},
-    KServiceRow{kDataDumpResponse, {}, DataDumpByte},
-    KServiceRow{kResponseF5, kProductIdentificationRows},
-};
-
-/// Services without a row, such as a save-configuration request, have nothing beyond sub-line 2.
-std::optional<KSublineField> FieldOfService(const KContext& context, std::span<const KServiceRow> services, int index) {
-    for (const KServiceRow& service : services) {
-        if (service.mService == context.mBytes[2]) {
-            return service.mpDecode != nullptr ? service.mpDecode(context, index)
-                                               : FieldOfRows(context, service.mRows, index);
+/// Unused positions at the end are 0xFF; a byte that the DLC doesn't cover still counts.
+int AssignFrameIdRangeSublines(const KLinMessage& frame) {
+    const KFrameBytes d(frame);
+    for (int index = kLinMaxDataBytes - 1; index >= 1; --index) {
+        if (index >= frame.GetDlc() || d[static_cast<std::size_t>(index)] != kUnusedByte) {
+            return index + 1;
         }
     }
-    return std::nullopt;
+    return 0;
 }
 
-std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationMasterRequest(const KContext& context,
-                                                                                     int index) {
-    return FieldOfService(context, kMasterRequestServices, index);
+int ReadByIdentifierResponseSublines(const KLinMessage& frame) {
+    return static_cast<int>(frame.GetReadByIdSigCount());
 }
 
-std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationSlaveResponse(const KContext& context,
-                                                                                     int index) {
-    return FieldOfService(context, kSlaveResponseServices, index);
+/// Off SAE J2602 it counts the sub-lines of a data dump, of which the product identification fills six.
+int AssignNADViaSNPDResponseSublines(const KLinMessage& frame) {
+    constexpr int kJ2602ResetResponse = 6;
+    const bool isJ2602 =
+        KLinProtocolVersionManager::GetInstance().GetProtocolType(frame.GetChannel()) == KLinProtocolType::kJ2602;
+    return isJ2602 ? kJ2602ResetResponse : kLinMaxDataBytes;
+}
+
+using KDecoder = std::optional<KSublineField> (*)(const KContext& context, int index);
+
+/// A request or its positive response: how many sub-lines it has, and what they show from sub-line 3 on.
+struct KServiceSide {
+    int mSublines = 0;
+    /// Counts the sub-lines in place of `mSublines` where the bytes decide.
+    int (*mpCount)(const KLinMessage& frame) = nullptr;
+    KRows mRows{};
+    /// Decodes the sub-lines in place of `mRows` where they are not fixed fields.
+    KDecoder mpDecode = nullptr;
+
+    int Count(const KLinMessage& frame) const { return mpCount != nullptr ? mpCount(frame) : mSublines; }
+    std::optional<KSublineField> Field(const KContext& context, int index) const {
+        return mpDecode != nullptr ? mpDecode(context, index) : FieldOfRows(context, mRows, index);
+    }
+};
+
+/// A service of node configuration, in both directions.
+struct KService {
+    std::uint8_t mId;  ///< The SID of the request; its positive response answers `PositiveResponse(mId)`.
+    std::string_view mName;
+    /// The service in the frame's name where it differs from `mName`.
+    std::string_view mLongName{};
+    KServiceSide mRequest{};
+    KServiceSide mResponse{};
+};
+
+/// NAD, PCI and RSID, and no more.
+constexpr KServiceSide kHeaderOnly{.mSublines = static_cast<int>(kHeaderSublines)};
+constexpr KServiceSide kDataDumpSide{.mSublines = kLinMaxDataBytes, .mpDecode = DataDumpByte};
+
+// In the order of their SIDs.
+constexpr std::array kServices{
+    KService{.mId = kAssignNAD,
+             .mName = "AssignNAD",
+             .mRequest = {.mSublines = 6, .mRows = kAssignNADRows},
+             .mResponse = kHeaderOnly},
+    KService{.mId = kAssignFrameId,
+             .mName = "AssignFrameId",
+             .mRequest = {.mpCount = AssignFrameIdSublines, .mRows = kAssignFrameIdRows},
+             .mResponse = kHeaderOnly},
+    KService{.mId = kReadByIdentifier,
+             .mName = "Read-by-Id",
+             .mLongName = "Read-by-Identifier",
+             .mRequest = {.mSublines = 6, .mRows = kReadByIdentifierRows},
+             .mResponse = {.mpCount = ReadByIdentifierResponseSublines,
+                           .mpDecode = GetTraceSubLineItemForReadByIdentifierSlaveResponse}},
+    KService{.mId = kConditionalChangeNAD,
+             .mName = "Cond-change-NAD",
+             .mRequest = {.mSublines = 8, .mRows = kConditionalChangeNADRows},
+             .mResponse = kHeaderOnly},
+    KService{.mId = kDataDump, .mName = "Data dump", .mRequest = kDataDumpSide, .mResponse = kDataDumpSide},
+    // The request has no sub-lines at all.
+    KService{.mId = kAssignNADViaSNPD,
+             .mName = "AssignNAD via SNPD",
+             .mResponse = {.mpCount = AssignNADViaSNPDResponseSublines, .mRows = kProductIdentificationRows}},
+    KService{
+        .mId = kSaveConfiguration, .mName = "SaveConfiguration", .mRequest = kHeaderOnly, .mResponse = kHeaderOnly},
+    KService{.mId = kAssignFrameIdRange,
+             .mName = "AssignFrameIdRange",
+             .mRequest = {.mpCount = AssignFrameIdRangeSublines,
+                          .mpDecode = GetTraceSubLineItemForAssignFrameIdRangeRequest},
+             .mResponse = kHeaderOnly},
+};
+consteval bool IsInOrderOfSIDs() {
+    for (std::size_t index = 0; index < kServices.size(); ++index) {
+        if (kServices[index].mId != kRequestBase + index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(IsInOrderOfSIDs(), "FindService indexes the table by SID");
+static_assert(PositiveResponse(kServices.back().mId) == kLastResponse);
+
+/// Whatever service it refuses.
+constexpr KServiceSide kNegativeResponseSide{.mSublines = 4, .mRows = kNegativeResponseRows};
+constexpr std::string_view kUnknownService = "unknown";
+
+/// The service of a SID above `kRequestBase`, or of an RSID above `kResponseBase`.
+const KService* FindService(std::uint8_t service, std::uint8_t base) {
+    const unsigned index = static_cast<std::uint8_t>(service - base);
+    return index < kServices.size() ? &kServices[index] : nullptr;
+}
+
+std::string_view ServiceName(std::uint8_t service, std::uint8_t base) {
+    const KService* pService = FindService(service, base);
+    return pService != nullptr ? pService->mName : kUnknownService;
+}
+
+/// What the service byte D[2] of a master request or slave response names; none for another frame or service.
+const KServiceSide* FindSide(const KLinMessage& frame) {
+    const std::uint8_t service = KFrameBytes(frame)[2];
+    if (frame.GetId() == kLinMasterRequestId) {
+        const KService* pService = FindService(service, kRequestBase);
+        return pService != nullptr ? &pService->mRequest : nullptr;
+    }
+    if (frame.GetId() == kLinSlaveResponseId) {
+        if (service == kNegativeResponse) {
+            return &kNegativeResponseSide;
+        }
+        const KService* pService = FindService(service, kResponseBase);
+        return pService != nullptr ? &pService->mResponse : nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForReconfigurationMessage(const KContext& context, int index) {
+    const KFrameBytes& d = context.mBytes;
+    const KLinMessage& frame = context.mFrame;
+    switch (index) {
+        case 0: {
+            const bool isInitial = frame.ReconfFrameHasInitialNAD();
+            std::string text;
+            if (context.mpBus != nullptr) {
+                text = isInitial ? KLinDatabyteTimestampEvent::InitialNADToString(context.mpBus, d[0])
+                                 : KLinDatabyteTimestampEvent::NADToString(context.mpBus, d[0], true);
+            }
+            return MakeField(isInitial ? "Initial NAD" : "NAD", std::move(text), d[0]);
+        }
+        case 1:
+            return KSublineField{"PCI", d[1], d[1]};
+        case 2: {
+            const bool isNegative = !context.mIsRequest && frame.GetDlc() > 2 && d[2] == kNegativeResponse;
+            const std::uint8_t service = isNegative ? d[3] : d[2];
+            const std::uint8_t base = context.mIsRequest || isNegative ? kRequestBase : kResponseBase;
+            std::string text;
+            if (context.mIsRequest && IsUnassignFrameId(d)) {
+                text = "UnassignFrameId";
+            } else if (!context.mIsRequest && d[2] == kAssignNADViaSNPDResponse &&
+                       KLinProtocolVersionManager::GetInstance().GetProtocolType(frame.GetChannel()) ==
+                           KLinProtocolType::kJ2602) {
+                text = "Targeted Reset";
+            } else {
+                text = ServiceName(service, base);
+            }
+            return MakeField(context.mIsRequest || isNegative ? "SID" : "RSID", std::move(text), service);
+        }
+        default:
+            break;
+    }
+    // Services without sub-lines of their own, such as a save-configuration request, have nothing beyond sub-line 2.
+    const KServiceSide* pSide = FindSide(frame);
+    return pSide != nullptr ? pSide->Field(context, index) : std::nullopt;
 }
 
 std::optional<KSublineField> GetTraceSubLineItemForDiagnosticMessage(const KContext& context, int index) {
@@ -371,11 +470,7 @@ std::optional<KSublineField> KLinMessage::GetDecodedSubline(int index) const {
                            GetId() == kLinMasterRequestId};
     switch (GetMessageType()) {
         case KMessageType::kNodeConfiguration:
-            if (index < static_cast<int>(kHeaderSublines)) {
-                return GetTraceSubLineItemForReconfigurationMessage(context, index);
-            }
-            return context.mIsRequest ? GetTraceSubLineItemForOtherReconfigurationMasterRequest(context, index)
-                                      : GetTraceSubLineItemForOtherReconfigurationSlaveResponse(context, index);
+            return GetTraceSubLineItemForReconfigurationMessage(context, index);
         case KMessageType::kDiagnostic:
             return GetTraceSubLineItemForDiagnosticMessage(context, index);
         case KMessageType::kJ2602TargetedReset:
@@ -384,4 +479,43 @@ std::optional<KSublineField> KLinMessage::GetDecodedSubline(int index) const {
         default:
             return std::nullopt;
     }
+}
+
+std::string KLinMessage::GetReconfDescription() const {
+    const KFrameBytes d(*this);
+    if (GetId() == kLinMasterRequestId) {
+        if (IsUnassignFrameId(d)) {
+            return "UnassignFrameId";
+        }
+        const KService* pService = FindService(d[2], kRequestBase);
+        if (pService == nullptr) {
+            return {};
+        }
+        return std::string(pService->mLongName.empty() ? pService->mName : pService->mLongName);
+    }
+    if (GetId() == kLinSlaveResponseId) {
+        if (d[2] == kNegativeResponse) {
+            return d[4] == kResponsePending ? "Response pending" : "Negative response";
+        }
+        return FindService(d[2], kResponseBase) != nullptr ? "Positive response" : "";
+    }
+    return {};
+}
+
+unsigned KLinMessage::GetReadByIdSigCount() const {
+    const std::uint8_t identifier = GetReadByIdIdentifier();
+    if (identifier != kUnknownIdentifier) {
+        return sReadById2SigCount[identifier].mSublines;
+    }
+    const KFrameBytes d(*this);
+    if (d[7] != kUnusedByte) {
+        return sReadById2SigCount[kProductIdentifier].mSublines;
+    }
+    return d[6] == kUnusedByte ? sReadById2SigCount[kFirstMessageIdentifier].mSublines
+                               : sReadById2SigCount[kSerialNumberIdentifier].mSublines;
+}
+
+int KLinMessage::GetReconfSublineCount() const {
+    const KServiceSide* pSide = FindSide(*this);
+    return pSide != nullptr ? pSide->Count(*this) : 0;
 }

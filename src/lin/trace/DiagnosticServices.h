@@ -4,37 +4,27 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/base/DiagnosticIds.h"
 #include "lin/event/LinMessage.h"
-#include "lin/record/DiagnosticIds.h"
 
 // What the decoders of master requests and slave responses share.
 namespace NDiagnosticServices {
 
-inline constexpr std::uint8_t kLastResponse = 0xF7;
-inline constexpr std::uint8_t kReadByIdentifierResponse = 0xF2;
-inline constexpr std::uint8_t kDataDumpResponse = 0xF4;
-/// Answers assign-NAD-via-SNPD, and a targeted reset on SAE J2602.
-inline constexpr std::uint8_t kResponseF5 = 0xF5;
+/// The negative response's code for a service that is still at work.
 inline constexpr std::uint8_t kResponsePending = 0x78;
-
-/// In D[7] of an assign-frame-id request it takes the frame away.
-inline constexpr std::uint8_t kUnassignPID = 0x40;
-inline constexpr std::uint8_t kUnusedByte = 0xFF;
+/// The read-by-identifier identifier of a response whose request isn't known.
 inline constexpr std::uint8_t kUnknownIdentifier = 0xFF;
-/// The single PCI of a J2602 reset request, and the one of its response.
-inline constexpr std::uint8_t kJ2602ResetPCI = 0x01;
-inline constexpr std::uint8_t kJ2602ResetResponsePCI = 0x06;
 
 inline constexpr std::size_t kHeaderSublines = 3;  // NAD, PCI, SID
-/// The first of the identifiers that read a message id.
-inline constexpr std::uint8_t kFirstMessageIdentifier = 16;
 inline constexpr int kDiagnosticSublines = 8;
 
-// Indexed by SID - 0xB0 or RSID - 0xF0; the last one stands for every other service.
-inline constexpr std::array<std::string_view, 9> sSIDStrings{
-    "AssignNAD",          "AssignFrameId",     "Read-by-Id",         "Cond-change-NAD", "Data dump",
-    "AssignNAD via SNPD", "SaveConfiguration", "AssignFrameIdRange", "unknown",
-};
+// Identifiers of read-by-identifier, and the first of each range of them.
+inline constexpr std::uint8_t kProductIdentifier = 0;
+inline constexpr std::uint8_t kSerialNumberIdentifier = 1;
+inline constexpr std::uint8_t kVersionIdentifier = 3;
+inline constexpr std::uint8_t kFirstMessageIdentifier = 16;
+inline constexpr std::uint8_t kFirstUserDefinedIdentifier = 32;
+inline constexpr std::uint8_t kFirstOtherIdentifier = 64;
 
 struct KRejectCode {
     std::uint8_t mCode;
@@ -75,17 +65,17 @@ using KReadById2SigCountArray = std::array<KReadById2SigCount, 256>;
 constexpr KReadById2SigCountArray MakeReadById2SigCount() {
     KReadById2SigCountArray layouts{};
     for (std::size_t identifier = 0; identifier < layouts.size(); ++identifier) {
-        if (identifier == 0) {
+        if (identifier == kProductIdentifier) {
             layouts[identifier] = {6, KReadByIdLayout::kProductIdentification};
-        } else if (identifier == 1) {
+        } else if (identifier == kSerialNumberIdentifier) {
             layouts[identifier] = {4, KReadByIdLayout::kSerialNumber};
-        } else if (identifier == 3) {
+        } else if (identifier == kVersionIdentifier) {
             layouts[identifier] = {7, KReadByIdLayout::kVersion};
-        } else if (identifier < 16) {
+        } else if (identifier < kFirstMessageIdentifier) {
             layouts[identifier] = {5, KReadByIdLayout::kReservedBytes};
-        } else if (identifier < 32) {
+        } else if (identifier < kFirstUserDefinedIdentifier) {
             layouts[identifier] = {5, KReadByIdLayout::kMessageIdentifier};
-        } else if (identifier < 64) {
+        } else if (identifier < kFirstOtherIdentifier) {
             layouts[identifier] = {8, KReadByIdLayout::kUserDefinedBytes};
         } else {
             layouts[identifier] = {8, KReadByIdLayout::kOtherBytes};
@@ -94,12 +84,6 @@ constexpr KReadById2SigCountArray MakeReadById2SigCount() {
     return layouts;
 }
 inline constexpr KReadById2SigCountArray sReadById2SigCount = MakeReadById2SigCount();
-
-/// Entry 8 for a service beyond the table.
-inline std::string_view ServiceName(std::uint8_t service, std::uint8_t base) {
-    const unsigned index = static_cast<std::uint8_t>(service - base);
-    return index < sSIDStrings.size() - 1 ? sSIDStrings[index] : sSIDStrings.back();
-}
 
 /// The bytes of a frame as the decoders read them: 0 at and beyond the DLC.
 class KFrameBytes {

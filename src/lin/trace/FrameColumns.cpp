@@ -269,7 +269,7 @@ std::string InParentheses(std::string_view word) {
 std::string_view J2602ResetResponse(const KLinMessage& frame) {
     using namespace NDiagnosticServices;
     switch (frame.GetDataByte(2)) {
-        case kResponseF5:
+        case kAssignNADViaSNPDResponse:
             return "Positive Response";
         case kNegativeResponse:
             return frame.GetDataByte(4) == kResponsePending ? "Response pending" : "Negative Response";

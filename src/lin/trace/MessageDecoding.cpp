@@ -31,7 +31,8 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
         return id >= kFirstJ2602BroadcastId && isJ2602 ? KMessageType::kJ2602Broadcast : KMessageType::kStandard;
     }
     if (id == kLinMasterRequestId) {
-        if (data[2] == kAssignNADViaSNPD && isJ2602 && data[1] == kJ2602ResetPCI && data[0] != 0) {
+        // A J2602 reset request is its SID alone.
+        if (data[2] == kAssignNADViaSNPD && isJ2602 && data[1] == kSingleFrameOfOne && data[0] != 0) {
             return data[0] == kBroadcastNAD ? KMessageType::kJ2602BroadcastReset : KMessageType::kJ2602TargetedReset;
         }
         if (!hasNAD) {
@@ -44,7 +45,8 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
         if (!hasNAD) {
             return KMessageType::kStandard;
         }
-        if (data[1] == kJ2602ResetResponsePCI && isJ2602) {
+        // The response to a J2602 reset fills the frame with the RSID and the product identification.
+        if (data[1] == kSingleFrameOfSix && isJ2602) {
             return KMessageType::kJ2602TargetedReset;
         }
         if (isLin2 && isSingleFrame &&
@@ -57,97 +59,9 @@ KLinMessage::KMessageType KLinMessage::GetMessageType() const {
     return PCIType(data[1]) <= KPCI::kConsecutiveFrame ? KMessageType::kDiagnostic : KMessageType::kStandard;
 }
 
-std::string KLinMessage::GetReconfDescription() const {
-    const KFrameBytes d(*this);
-    if (GetId() == kLinMasterRequestId) {
-        if (d[2] == kAssignFrameId && d[7] == kUnassignPID) {
-            return "UnassignFrameId";
-        }
-        // Unlike the sub-line, which keeps to the short name of the service.
-        if (d[2] == kReadByIdentifier) {
-            return "Read-by-Identifier";
-        }
-        return d[2] >= kRequestBase && d[2] <= kAssignFrameIdRange ? std::string(ServiceName(d[2], kRequestBase))
-                                                                   : std::string();
-    }
-    if (GetId() == kLinSlaveResponseId) {
-        if (d[2] == kNegativeResponse) {
-            return d[4] == kResponsePending ? "Response pending" : "Negative response";
-        }
-        return d[2] >= kResponseBase && d[2] <= kLastResponse ? "Positive response" : "";
-    }
-    return {};
-}
-
 std::string KLinMessage::GetDiagDescription() const {
     const unsigned type = static_cast<unsigned>(PCIType(KFrameBytes(*this)[1]));
     return type < kPCITexts.size() ? std::string(kPCITexts[type]) : std::string();
-}
-
-unsigned KLinMessage::GetReadByIdSigCount() const {
-    const std::uint8_t identifier = GetReadByIdIdentifier();
-    if (identifier != kUnknownIdentifier) {
-        return sReadById2SigCount[identifier].mSublines;
-    }
-    const KFrameBytes d(*this);
-    if (d[7] != kUnusedByte) {
-        return sReadById2SigCount[0].mSublines;
-    }
-    return d[6] == kUnusedByte ? sReadById2SigCount[kFirstMessageIdentifier].mSublines
-                               : sReadById2SigCount[1].mSublines;
-}
-
-int KLinMessage::GetReconfSublineCount() const {
-    const KFrameBytes d(*this);
-    const std::uint8_t service = d[2];
-    if (GetId() == kLinMasterRequestId) {
-        switch (service) {
-            case kAssignNAD:
-            case kReadByIdentifier:
-                return 6;
-            case kAssignFrameId:
-                return GetDlc() >= kLinMaxDataBytes && d[7] == kUnassignPID ? 5 : 6;
-            case kConditionalChangeNAD:
-            case kDataDump:
-                return 8;
-            case kSaveConfiguration:
-                return 3;
-            case kAssignFrameIdRange:
-                // Unused positions at the end are 0xFF; a byte that the DLC doesn't cover still counts.
-                for (int index = kLinMaxDataBytes - 1; index >= 1; --index) {
-                    if (index >= GetDlc() || d[index] != kUnusedByte) {
-                        return index + 1;
-                    }
-                }
-                return 0;
-            default:
-                return 0;
-        }
-    }
-    if (GetId() == kLinSlaveResponseId) {
-        switch (service) {
-            case kNegativeResponse:
-                return 4;
-            case kReadByIdentifierResponse:
-                return static_cast<int>(GetReadByIdSigCount());
-            case kDataDumpResponse:
-                return 8;
-            case kResponseF5:
-                return KLinProtocolVersionManager::GetInstance().GetProtocolType(GetChannel()) ==
-                               KLinProtocolType::kJ2602
-                           ? 6
-                           : 8;
-            case kResponseBase + 0:
-            case kResponseBase + 1:
-            case kResponseBase + 3:
-            case kResponseBase + 6:
-            case kResponseBase + 7:
-                return 3;
-            default:
-                return 0;
-        }
-    }
-    return 0;
 }
 
 std::string KLinMessage::ProtectedIdToString(std::uint8_t pid) {
@@ -159,15 +73,12 @@ std::string KLinMessage::ProtectedIdToString(std::uint8_t pid) {
 }
 
 std::string KLinMessage::ReadByIdIdentifierToString(std::uint8_t identifier) const {
-    constexpr std::uint8_t kFirstMessage = 16;
-    constexpr std::uint8_t kFirstUserDefined = 32;
-    constexpr std::uint8_t kFirstOther = 64;
     switch (identifier) {
-        case 0:
+        case kProductIdentifier:
             return "Node IDs";
-        case 1:
+        case kSerialNumberIdentifier:
             return "Serial number";
-        case 3: {
+        case kVersionIdentifier: {
             const TarnLib::ILINBus* pBus = GetLinBusForChannel(GetChannel());
             return pBus != nullptr && pBus->GetBaseProtocolVersion() == LINBaseProtocolVersion::k2_3 ? "LDF/NCF Version"
                                                                                                      : "Reserved";
@@ -175,11 +86,13 @@ std::string KLinMessage::ReadByIdIdentifierToString(std::uint8_t identifier) con
         default:
             break;
     }
-    if (identifier >= kFirstMessage && identifier < kFirstUserDefined) {
+    if (identifier >= kFirstMessageIdentifier && identifier < kFirstUserDefinedIdentifier) {
         // From LIN 2.1 on, the message ids are gone.
         const auto version = NADToNodeProtocolVersion(GetLinBusForChannel(GetChannel()), KFrameBytes(*this)[0]);
-        return version >= LINBaseProtocolVersion::k2_1 ? "Reserved"
-                                                       : fmt::format("Message {}", identifier - (kFirstMessage - 1));
+        return version >= LINBaseProtocolVersion::k2_1
+                   ? "Reserved"
+                   : fmt::format("Message {}", identifier - (kFirstMessageIdentifier - 1));
     }
-    return identifier >= kFirstUserDefined && identifier < kFirstOther ? "User defined" : "Reserved";
+    return identifier >= kFirstUserDefinedIdentifier && identifier < kFirstOtherIdentifier ? "User defined"
+                                                                                           : "Reserved";
 }

@@ -4,6 +4,7 @@
 
 #include "host/base/Check.h"
 #include "host/base/GlobalParameters.h"
+#include "host/base/LinTypes.h"
 #include "host/setup/ConfigMessage.h"
 #include "host/setup/MBBusSystemMgr.h"
 #include "lin/event/LinFrameErrors.h"
@@ -15,7 +16,6 @@ using KRelation = KConfigEvent::KIdRelation;
 
 constexpr std::uint32_t kAnyIdBits = 0xFFFF;
 constexpr std::int32_t kAllIdsValue = -1;
-constexpr std::int64_t kMaxFrameId = 63;
 
 std::string IdText(std::uint32_t id) {
     return gIsHex() ? fmt::format("{:x}", id) : std::to_string(id);
@@ -147,7 +147,7 @@ KConfigEventMetaTypeValues KConfigIdEvent::GetMetaTypeValues(KConfigEventMetaTyp
     }
     switch (type) {
         case sId:
-            return KConfigEventMetaTypeValues::Range(kAllIdsValue, kMaxFrameId);
+            return KConfigEventMetaTypeValues::Range(kAllIdsValue, kLinMaxFrameId);
         case sDirection:
             return KConfigEventMetaTypeValues::FlagSet(kRX | kTX);
         case sName:

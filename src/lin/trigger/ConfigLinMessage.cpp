@@ -17,8 +17,6 @@ namespace {
 using enum KConfigEventMetaType;
 using KRelation = KConfigEvent::KIdRelation;
 
-constexpr std::int64_t kMaxFrameId = 63;
-
 /// The supplier and message id of a sub-identifier as the one value that the host keeps.
 constexpr std::uint32_t PartOf(const KLinSubIdentifier& subIdentifier) {
     return static_cast<std::uint32_t>(subIdentifier.mMessageId) << 16 | subIdentifier.mSupplierId;
@@ -203,7 +201,7 @@ KConfigEventMetaTypeValues KConfigLinMessage::GetMetaTypeValues(KConfigEventMeta
     }
     switch (type) {
         case sId:
-            return KConfigEventMetaTypeValues::Range(0, kMaxFrameId);
+            return KConfigEventMetaTypeValues::Range(0, kLinMaxFrameId);
         case sDlc:
             return KConfigEventMetaTypeValues::Range(0, kLinMaxDataBytes);
         case sDirection:

@@ -147,6 +147,53 @@ TEST_F(Decoding, ServicesOfMasterRequests) {
     EXPECT_EQ(Sublines(readMessage, 4)[3], (KShown{"Identifier", "Message 2", "b11"}));
 }
 
+TEST_F(Decoding, EachServiceNamesAndCountsItsRequestAndItsResponse) {
+    struct KCase {
+        std::uint8_t mId;
+        std::initializer_list<std::uint8_t> mData;
+        int mSublines;
+        std::string_view mDescription;
+        std::string_view mService;  ///< The text of sub-line 2.
+        KChannel mChannel = kLin21;
+    };
+    constexpr std::string_view kPositive = "Positive response";
+    const std::initializer_list<std::uint8_t> kDataDump = {0x0A, 0x06, 0xB4, 1, 2, 3, 4, 5};
+    for (const KCase& each : {
+             KCase{0x3C, kDataDump, 8, "Data dump", "Data dump"},
+             KCase{
+                 0x3C, {0x0A, 0x06, 0xB5, 0x34, 0x12, 0x78, 0x56, 0x0A}, 0, "AssignNAD via SNPD", "AssignNAD via SNPD"},
+             KCase{0x3C, {0x0A, 0x01, 0xB6}, 3, "SaveConfiguration", "SaveConfiguration"},
+             // Positions that the DLC leaves out count, unlike trailing unused ones.
+             KCase{0x3C, {0x0A, 0x06, 0xB7, 0x00, 0x12, 0xFF}, 8, "AssignFrameIdRange", "AssignFrameIdRange"},
+             KCase{0x3D, {0x01, 0x01, 0xF0}, 3, kPositive, "AssignNAD"},
+             KCase{0x3D, {0x0A, 0x01, 0xF1}, 3, kPositive, "AssignFrameId"},
+             KCase{0x3D, {0x0A, 0x01, 0xF3}, 3, kPositive, "Cond-change-NAD"},
+             KCase{0x3D, {0x0A, 0x06, 0xF4, 1, 2, 3, 4, 5}, 8, kPositive, "Data dump"},
+             KCase{0x3D, {0x0A, 0x06, 0xF5, 0x34, 0x12, 0x78, 0x56, 0x03}, 8, kPositive, "AssignNAD via SNPD"},
+             KCase{0x3D, {0x60, 0x05, 0xF5, 0x34, 0x12, 0x78, 0x56}, 6, kPositive, "Targeted Reset", kJ2602},
+             KCase{0x3D, {0x0A, 0x01, 0xF6}, 3, kPositive, "SaveConfiguration"},
+             KCase{0x3D, {0x0A, 0x01, 0xF7}, 3, kPositive, "AssignFrameIdRange"},
+             KCase{0x3D, {0x0A, 0x03, 0x7F, 0xB8, 0x11}, 4, "Negative response", "unknown"},
+         }) {
+        const KLinMessage frame = Frame(each.mId, each.mData, each.mChannel);
+        SCOPED_TRACE(fmt::format("{:02X} {:02X}", each.mId, frame.GetDataByte(2)));
+        ASSERT_EQ(frame.GetMessageType(), KType::kNodeConfiguration);
+        EXPECT_EQ(frame.GetReconfSublineCount(), each.mSublines);
+        EXPECT_EQ(frame.GetReconfDescription(), each.mDescription);
+        EXPECT_EQ(Sublines(frame, 3)[2].mValue, each.mService);
+    }
+    EXPECT_EQ(Sublines(Frame(0x3C, kDataDump), 9).back().mName, "none");
+    EXPECT_EQ(Sublines(Frame(0x3C, kDataDump), 8).back(), (KShown{"D5", "b05", "b05"}));
+
+    // A service beyond the table has neither a name nor sub-lines of its own, nor has a frame of another identifier.
+    for (const KLinMessage& other :
+         {Frame(0x3C, {0x0A, 0x06, 0xB8, 1, 2, 3, 4, 5}), Frame(0x3D, {0x0A, 0x06, 0xF8, 1, 2, 3, 4, 5}),
+          Frame(0x3D, {0x0A, 0x06, 0xB0, 1, 2, 3, 4, 5}), Frame(0x10, {0x0A, 0x06, 0xB0, 1, 2, 3, 4, 5})}) {
+        EXPECT_EQ(other.GetReconfSublineCount(), 0) << int{other.GetId()};
+        EXPECT_EQ(other.GetReconfDescription(), "") << int{other.GetId()};
+    }
+}
+
 TEST_F(Decoding, ResponsesToReadByIdentifier) {
     KLinMessage version = Frame(0x3D, {0x0A, 0x06, 0xF2, 0x02, 0x01, 0x00, 0x02, 0xFF});
     version.SetReadByIdIdentifier(3);

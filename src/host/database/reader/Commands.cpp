@@ -1,24 +1,11 @@
 #include "host/database/reader/Commands.h"
 
+#include "host/base/DiagnosticIds.h"
+
 namespace TarnLib::NReader {
 namespace {
 
-// What a request holds where the file has no value: the wildcards that every slave answers to.
-constexpr std::uint8_t kAnyNad = 0x7F;
-constexpr std::uint16_t kAnySupplier = 0x7FFF;
-constexpr std::uint16_t kAnyFunction = 0xFFFF;
-
-constexpr std::uint8_t kUnused = 0xFF;
-constexpr std::uint8_t kUnassignedPid = 0x40;
-
-enum class KService : std::uint8_t {
-    kAssignNad = 0xB0,
-    kAssignFrameId = 0xB1,
-    kConditionalChangeNad = 0xB3,
-    kDataDump = 0xB4,
-    kSaveConfiguration = 0xB6,
-    kAssignFrameIdRange = 0xB7,
-};
+using namespace NDiagnosticServices;
 
 using KParameters = std::array<std::uint8_t, 5>;
 
@@ -39,10 +26,9 @@ struct KArguments {
     KParameters NextFive() const { return {Next(), Next(), Next(), Next(), Next()}; }
 };
 
-KFrameData MakeRequest(std::uint8_t nad, KService service, const KParameters& parameters) {
-    constexpr std::uint8_t kSingleFrameOfSix = 0x06;
+KFrameData MakeRequest(std::uint8_t nad, std::uint8_t service, const KParameters& parameters) {
     const auto [d1, d2, d3, d4, d5] = parameters;
-    return {nad, kSingleFrameOfSix, static_cast<std::uint8_t>(service), d1, d2, d3, d4, d5};
+    return {nad, kSingleFrameOfSix, service, d1, d2, d3, d4, d5};
 }
 
 /// Two 16-bit values, low byte first, and one byte.
@@ -51,16 +37,17 @@ KParameters Pack(std::uint16_t first, std::uint16_t second, std::uint8_t last) {
     return {byte(first), byte(first >> 8), byte(second), byte(second >> 8), last};
 }
 
+// Where the file gives no value, a request holds the wildcard that every slave answers to.
 std::uint8_t GetNad(const ILINSlaveNode& slave) {
-    return slave.GetAttributes().mConfiguredNad.value_or(kAnyNad);
+    return slave.GetAttributes().mConfiguredNad.value_or(kBroadcastNAD);
 }
 
 std::uint16_t GetSupplier(const ILINSlaveNode& slave) {
-    return slave.GetAttributes().mSupplierId.value_or(kAnySupplier);
+    return slave.GetAttributes().mSupplierId.value_or(kWildcardSupplierId);
 }
 
 std::uint8_t GetPid(const ILINFrame& frame) {
-    return frame.GetId() <= kLinMaxFrameId ? AddIdParity(frame.GetId()) : kUnused;
+    return frame.GetId() <= kLinMaxFrameId ? AddIdParity(frame.GetId()) : kUnusedByte;
 }
 
 KFrameData AssignNad(const KArguments& arguments) {
@@ -70,28 +57,27 @@ KFrameData AssignNad(const KArguments& arguments) {
         const std::uint8_t newNad = arguments.Next();
         const auto supplier = arguments.Next<std::uint16_t>();
         const auto function = arguments.Next<std::uint16_t>();
-        return MakeRequest(oldNad, KService::kAssignNad, Pack(supplier, function, newNad));
+        return MakeRequest(oldNad, kAssignNAD, Pack(supplier, function, newNad));
     }
     const ILINSlaveNode& slave = arguments.Slave();
     const KSlaveAttributes& attributes = slave.GetAttributes();
-    return MakeRequest(attributes.mInitialNad.value_or(GetNad(slave)), KService::kAssignNad,
-                       Pack(GetSupplier(slave), attributes.mFunctionId.value_or(kAnyFunction), GetNad(slave)));
+    return MakeRequest(attributes.mInitialNad.value_or(GetNad(slave)), kAssignNAD,
+                       Pack(GetSupplier(slave), attributes.mFunctionId.value_or(kWildcardFunctionId), GetNad(slave)));
 }
 
 KFrameData ConditionalChangeNad(const KArguments& arguments) {
     const std::uint8_t nad = arguments.Byte();
-    return MakeRequest(nad, KService::kConditionalChangeNad, arguments.NextFive());
+    return MakeRequest(nad, kConditionalChangeNAD, arguments.NextFive());
 }
 
 KFrameData DataDump(const KArguments& arguments) {
     const std::uint8_t nad = GetNad(arguments.Slave());
-    return MakeRequest(nad, KService::kDataDump, arguments.NextFive());
+    return MakeRequest(nad, kDataDump, arguments.NextFive());
 }
 
 KFrameData SaveConfiguration(const KArguments& arguments) {
-    constexpr std::uint8_t kSingleFrameOfOne = 0x01;
-    KFrameData request = MakeRequest(GetNad(arguments.Slave()), KService::kSaveConfiguration,
-                                     {kUnused, kUnused, kUnused, kUnused, kUnused});
+    KFrameData request = MakeRequest(GetNad(arguments.Slave()), kSaveConfiguration,
+                                     {kUnusedByte, kUnusedByte, kUnusedByte, kUnusedByte, kUnusedByte});
     request[1] = kSingleFrameOfOne;
     return request;
 }
@@ -99,7 +85,7 @@ KFrameData SaveConfiguration(const KArguments& arguments) {
 KFrameData AssignFrameIdRange(const KArguments& arguments) {
     const ILINSlaveNode& slave = arguments.Slave();
     const std::uint8_t start = arguments.Next();
-    KParameters parameters{start, kUnused, kUnused, kUnused, kUnused};
+    KParameters parameters{start, kUnusedByte, kUnusedByte, kUnusedByte, kUnusedByte};
     const std::span pids = std::span(parameters).subspan(1);
     if (!arguments.mList.IsAtEnd()) {
         std::ranges::generate(pids, [&] { return arguments.Next(); });
@@ -110,7 +96,7 @@ KFrameData AssignFrameIdRange(const KArguments& arguments) {
             }
         }
     }
-    return MakeRequest(GetNad(slave), KService::kAssignFrameIdRange, parameters);
+    return MakeRequest(GetNad(slave), kAssignFrameIdRange, parameters);
 }
 
 KFrameData AssignFrameId(const KArguments& arguments) {
@@ -123,13 +109,13 @@ KFrameData AssignFrameId(const KArguments& arguments) {
             fmt::format("node '{}' has no message id for frame '{}'", slave.GetName(), frame.GetName()));
     }
     return MakeRequest(
-        GetNad(slave), KService::kAssignFrameId,
+        GetNad(slave), kAssignFrameId,
         Pack(GetSupplier(slave), messageId.value_or(ILINConfigurableFrame::kDefaultMessageId), GetPid(frame)));
 }
 
 KFrameData UnassignFrameId(const KArguments& arguments) {
     KFrameData request = AssignFrameId(arguments);
-    request.back() = kUnassignedPid;
+    request.back() = kUnassignPID;
     return request;
 }
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "host/base/DiagnosticIds.h"
 #include "host/base/IniFile.h"
 #include "host/base/Saturate.h"
 #include "host/base/texts/GeneratorTexts.h"
-#include "lin/record/DiagnosticIds.h"
 #include "lin/tester/generators/TestModuleWriter.h"
 
 namespace SlaveConformanceTester {

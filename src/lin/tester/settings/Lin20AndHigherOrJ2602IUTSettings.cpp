@@ -1,17 +1,13 @@
 #include "lin/tester/settings/Lin20AndHigherOrJ2602IUTSettings.h"
 
 #include "host/base/Check.h"
-#include "lin/record/DiagnosticIds.h"
+#include "host/base/DiagnosticIds.h"
 
 using TarnLib::ILINSlaveNode;
 using TarnLib::KSlaveAttributes;
 
 namespace SlaveConformanceTester {
 namespace {
-
-// The wildcards of the node configuration services stand in for what the database leaves out.
-constexpr std::uint16_t kWildcardSupplierId = 0x7FFF;
-constexpr std::uint16_t kWildcardFunctionId = 0xFFFF;
 
 constexpr std::uint8_t kNoVariant = 0xFF;
 constexpr std::uint16_t kNoId = 0xFFFF;
@@ -68,7 +64,7 @@ std::uint8_t KLin20AndHigherOrJ2602IUTSettings::GetDatabaseVariant() const {
 }
 
 int KLin20AndHigherOrJ2602IUTSettings::GetDatabaseSupplierID() const {
-    return ReadAttribute(&KSlaveAttributes::mSupplierId, kNoId, kWildcardSupplierId);
+    return ReadAttribute(&KSlaveAttributes::mSupplierId, kNoId, NDiagnosticServices::kWildcardSupplierId);
 }
 
 void KLin20AndHigherOrJ2602IUTSettings::SetSupplierID(int newValue) {
@@ -77,7 +73,7 @@ void KLin20AndHigherOrJ2602IUTSettings::SetSupplierID(int newValue) {
 }
 
 int KLin20AndHigherOrJ2602IUTSettings::GetDatabaseFunctionID() const {
-    return ReadAttribute(&KSlaveAttributes::mFunctionId, kNoId, kWildcardFunctionId);
+    return ReadAttribute(&KSlaveAttributes::mFunctionId, kNoId, NDiagnosticServices::kWildcardFunctionId);
 }
 
 void KLin20AndHigherOrJ2602IUTSettings::SetFunctionID(int newValue) {
