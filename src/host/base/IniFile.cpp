@@ -34,13 +34,14 @@ void Walk(const NPathUtils::KPath& file, OnSection onSection, OnEntry onEntry) {
 
 /// Walks the entries of the first section of that name.
 template <typename OnEntry>
-void WalkSection(std::string_view section, const NPathUtils::KPath& file, OnEntry onEntry) {
+void WalkSection(std::string_view section, const NPathUtils::KPath& file, KIniNameMatch match, OnEntry onEntry) {
     bool isFound = false;
     Walk(
         file,
         [&](std::string_view name) {
+            const bool isMatch = match == KIniNameMatch::kExact ? name == section : EqualsIgnoringCase(name, section);
             // The section has ended at the next one's head.
-            return !std::exchange(isFound, EqualsIgnoringCase(name, section));
+            return !std::exchange(isFound, isMatch);
         },
         [&](std::string_view line) { return !isFound || onEntry(line); });
 }
@@ -59,9 +60,10 @@ std::vector<std::string> KGetPrivateProfileSectionNamesA(const NPathUtils::KPath
     return names;
 }
 
-std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file) {
+std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file,
+                                                    KIniNameMatch match) {
     std::vector<std::string> lines;
-    WalkSection(section, file, [&](std::string_view line) {
+    WalkSection(section, file, match, [&](std::string_view line) {
         lines.emplace_back(line);
         return true;
     });
@@ -78,7 +80,7 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitIniEntry(std::
 
 std::string KGetPrivateProfileStringA(std::string_view section, std::string_view key, const NPathUtils::KPath& file) {
     std::string value;
-    WalkSection(section, file, [&](std::string_view line) {
+    WalkSection(section, file, KIniNameMatch::kIgnoringCase, [&](std::string_view line) {
         const auto entry = SplitIniEntry(line);
         if (!entry || !EqualsIgnoringCase(entry->first, key)) {
             return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,14 @@
 
 #include "host/base/Path.h"
 
-// Each call reads the file anew. Sections and keys are found without regard to case; of several with one name the
-// first counts. A missing file is an empty one.
+// Each call reads the file anew. Sections and keys are found without regard to case, as in the host's own ini file,
+// unless a call says otherwise; of several with one name the first counts. A missing file is an empty one.
+
+/// How a section is found by its name.
+enum class KIniNameMatch : std::uint8_t {
+    kIgnoringCase,
+    kExact,  ///< Byte for byte, for files whose names differing in case are different sections.
+};
 
 /// The host's own ini file, set before a module is attached. The module's side files lie in its folder.
 extern NPathUtils::KPath gTessaroIniPath;
@@ -18,7 +25,8 @@ extern NPathUtils::KPath gTessaroIniPath;
 std::vector<std::string> KGetPrivateProfileSectionNamesA(const NPathUtils::KPath& file);
 
 /// The section's lines in file order, without empty lines, ";" comment lines and blanks at their edges.
-std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file);
+std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file,
+                                                    KIniNameMatch match = KIniNameMatch::kIgnoringCase);
 
 /// A section line split at its first "=" into key and value, both without blanks at their edges; nothing for a line
 /// without one.

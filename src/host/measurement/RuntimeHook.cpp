@@ -1,7 +1,5 @@
 #include "host/measurement/RuntimeHook.h"
 
-#include <thread>
-
 std::atomic<int> KRuntimeHookBase::sBusyThreads = 0;
 
 void KRuntimeHookBase::CallInitMeasurement() const {
@@ -28,6 +26,13 @@ void KRuntimeHookBase::CallEndMeasurement() const {
     }
 }
 
+void KRuntimeHookBase::WaitUntilNoneIsBusy() {
+    for (int busy = sBusyThreads.load(std::memory_order_acquire); busy != 0;
+         busy = sBusyThreads.load(std::memory_order_acquire)) {
+        sBusyThreads.wait(busy, std::memory_order_acquire);
+    }
+}
+
 KMSThreadMgr& KMSThreadMgr::Instance() {
     static KMSThreadMgr sInstance;
     return sInstance;
@@ -35,7 +40,5 @@ KMSThreadMgr& KMSThreadMgr::Instance() {
 
 void KMSThreadMgr::SynchronizeBGThreads() {
     ++mSynchronizations;
-    while (KRuntimeHookBase::GetBusyThreads() != 0) {
-        std::this_thread::yield();
-    }
+    KRuntimeHookBase::WaitUntilNoneIsBusy();
 }

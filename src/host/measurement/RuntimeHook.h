@@ -35,10 +35,16 @@ public:
         KBusyScope() { sBusyThreads.fetch_add(1, std::memory_order_acquire); }
         KBusyScope(const KBusyScope&) = delete;
         KBusyScope& operator=(const KBusyScope&) = delete;
-        ~KBusyScope() { sBusyThreads.fetch_sub(1, std::memory_order_release); }
+        ~KBusyScope() {
+            // Only the last judge to leave can end a wait.
+            if (sBusyThreads.fetch_sub(1, std::memory_order_release) == 1) {
+                sBusyThreads.notify_all();
+            }
+        }
     };
 
-    static int GetBusyThreads() { return sBusyThreads.load(std::memory_order_acquire); }
+    /// Sleeps until no thread is judging an event.
+    static void WaitUntilNoneIsBusy();
 
 private:
     static std::atomic<int> sBusyThreads;

@@ -14,11 +14,6 @@ void AddToBusyTime(IStatisticValues& values, std::int64_t time) {
     values.mCount = std::max<std::int64_t>(SaturatingAdd(static_cast<std::int64_t>(values.mCount), time), 0);
 }
 
-/// 0 where `end` comes first.
-std::int64_t TimeUntil(std::int64_t start, std::int64_t end) {
-    return std::max<std::int64_t>(SaturatingSubtract(end, start), 0);
-}
-
 double ToLoad(double busy, std::int64_t duration) {
     return std::min(busy / static_cast<double>(duration) * kPercent, kPercent);
 }

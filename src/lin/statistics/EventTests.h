@@ -22,11 +22,6 @@ inline bool HasValidLength(const KLinWakeupEvent& wakeup) {
     return !wakeup.TooShort() && !wakeup.TooLong();
 }
 
-/// The time from `start` to `end`; 0 unless the start is known and the end follows it.
-constexpr std::int64_t TimeBetween(std::int64_t start, std::int64_t end) {
-    return start > 0 && end > start ? SaturatingSubtract(end, start) : 0;
-}
-
 /// Not positive if it is unknown. Older logs lack it, so in replay it is counted back from `end`.
 inline std::int64_t EstimateStartOfFrame(const KLinMessage& frame, std::int64_t end) {
     if (frame.GetStartOfFrameNS() > 0 || gIsOnlineModeImplementationFlag) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/base/Saturate.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/statistics/EventTests.h"
 

@@ -8,15 +8,6 @@
 #include "lin/base/Initialization.h"
 #include "lin/trace/LINTraceExtender.h"
 
-namespace {
-
-/// From `time` to the next event, if both are known and in that order.
-std::int64_t GapToNext(std::int64_t time, std::int64_t next) {
-    return next > 0 && time > 0 && time < next ? SaturatingSubtract(next, time) : 0;
-}
-
-}  // namespace
-
 KLINTraceLineEventSpecificData::KLINTraceLineEventSpecificData() {
     TQAssertInitializedLinDll();
 }
@@ -77,8 +68,8 @@ int KLINTraceLineEventSpecificData::OnUpdate(ITraceLineEventSpecificData* pNew) 
     mReferencingTExtRTBuf = pNewLinData->mReferencingTExtRTBuf;
     if (pNewLinData->mIsReferencedFromTraceExtender) {
         // Until the newer event learns its successor, the line goes on showing the gaps after the one before.
-        mPreviousInterframe = GapToNext(mCurrentEofNS, mNextSofNSChan);
-        mPreviousSlotDelay = GapToNext(mCurrentSofNS, mNextSofNSChan);
+        mPreviousInterframe = TimeBetween(mCurrentEofNS, mNextSofNSChan);
+        mPreviousSlotDelay = TimeBetween(mCurrentSofNS, mNextSofNSChan);
         mNextSofNSChan = 0;
         // This line waits in the newer event's place; the buffer is the one copied above.
         pNewLinData->UnregisterFromTExtRTBuf();

@@ -1,7 +1,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <initializer_list>
 #include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +16,7 @@
 
 namespace {
 
+using KLines = std::vector<std::string>;
 using NPathUtils::KPath;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,6 +33,22 @@ TEST(IniFile, KeepsOrderDuplicatesAndInnerBlanks) {
     EXPECT_EQ(KGetPrivateProfileIntA("Two", "b", file), 2);
     EXPECT_EQ(KGetPrivateProfileIntA("One", "a", file), 0);
     EXPECT_THAT(KGetPrivateProfileSectionNamesA(folder.File("missing.ini")), IsEmpty());
+}
+
+TEST(IniFile, FindsASectionIgnoringCaseOrExactly) {
+    const KTempFolder folder;
+    const KPath file = folder.Write("a.ini", "[general]\nNad=0x90\n[General]\nNad=0x80\n");
+    using enum KIniNameMatch;
+    for (const auto& [name, match, lines] : std::initializer_list<std::tuple<std::string, KIniNameMatch, KLines>>{
+             {"General", kIgnoringCase, {"Nad=0x90"}},
+             {"GENERAL", kIgnoringCase, {"Nad=0x90"}},
+             {"General", kExact, {"Nad=0x80"}},
+             {"general", kExact, {"Nad=0x90"}},
+             {"GENERAL", kExact, {}},
+         }) {
+        EXPECT_EQ(KGetPrivateProfileSectionA(name, file, match), lines) << name << " " << static_cast<int>(match);
+    }
+    EXPECT_EQ(KGetPrivateProfileStringA("GENERAL", "nad", file), "0x90");
 }
 
 TEST(BasedFileName, MovesWithTheConfiguration) {

@@ -244,7 +244,8 @@ TEST_F(AsciiLine, AnImpossibleSleepStateIsReportedAndStillLogged) {
 
 class CompatibleAsciiLine : public KModuleFixture {
 protected:
-    CompatibleAsciiLine() : KModuleFixture("[LIN]\nASCIILogging_5_2_Compatible=1\n") {}
+    // The host finds its ini file's sections and keys whatever their case.
+    CompatibleAsciiLine() : KModuleFixture("[lin]\nasciilogging_5_2_COMPATIBLE=1\n") {}
 };
 
 TEST_F(CompatibleAsciiLine, AFrameAddsItsStartAndItsSyncLengths) {

@@ -124,7 +124,8 @@ bool KServicesFile::Load() {
 
 bool KServicesFile::LoadSection(const std::string& name, KSection& section) {
     bool isSound = true;
-    for (const std::string_view line : KGetPrivateProfileSectionA(name, mPath)) {
+    // "general" is a service of its own beside "General", as the cache tells names apart by case too.
+    for (const std::string_view line : KGetPrivateProfileSectionA(name, mPath, KIniNameMatch::kExact)) {
         // The number follows the first separator at once, so "Key = 3" has none.
         const std::size_t separator = line.find_first_of(kSeparators);
         const std::string_view key = line.substr(0, separator);

@@ -36,6 +36,19 @@ TEST_F(Generation, WithoutAServicesFileWarnsEightTimesAndSucceeds) {
     EXPECT_EQ(Files().GetServicesFileStatus(), KServicesFileStatus::kComplete);
 }
 
+TEST_F(Generation, TakesTheNeutralNadFromTheGeneralSectionSpelledExactly) {
+    Choose(LoadExample("door.ldf"), "Window");
+    std::string services = Contents(SourceFile("share/LinCTServices.ini"));
+    services.replace(services.find("Neutral_MasterRequest_NAD=0xFF"), 30, "Neutral_MasterRequest_NAD=0x80");
+    Files().SetServicesFileName(
+        KBasedFileName(mFolder.Write("cased.ini", "[general]\nNeutral_MasterRequest_NAD=0x90\n" + services)));
+    ASSERT_TRUE(Generate());
+    EXPECT_EQ(Values({"Neutral_MasterRequest_NAD"}), "128");
+    // The lower-case section is a user service without a service identifier, and no repeat of "General".
+    EXPECT_THAT(Complaints(), ElementsAre("CT: LIN1: " + KResStr(kKeyMissing).Format("general", "SID", 0)));
+    EXPECT_EQ(Files().GetServicesFileStatus(), KServicesFileStatus::kMissingOrIncomplete);
+}
+
 TEST_F(Generation, StopsSilentlyWithoutASpecificationOrAServicesFileName) {
     EXPECT_FALSE(Generate());
     EXPECT_THAT(mOutput.Lines(), IsEmpty());

@@ -67,6 +67,21 @@ TEST_F(ServicesFile, TheFirstOfRepeatedNamesCountsAndOnlyTheLoadingCallFails) {
     EXPECT_THAT(file.GetSwitches(), testing::FieldsAre(false, true, true, false));
 }
 
+TEST_F(ServicesFile, NamesThatDifferInCaseAreSectionsOfTheirOwn) {
+    KServicesFile file = Open(
+        "[general]\nNeutral_MasterRequest_NAD=0x90\nSID=0x22\n[General]\nNeutral_MasterRequest_NAD=0x80\n"
+        "neutral_masterrequest_nad=0x81\n" +
+        std::string(kComplete));
+    std::int32_t nad = 0;
+    EXPECT_TRUE(file.ReadNeutralMasterRequestNAD(nad));
+    EXPECT_EQ(nad, 128);
+    EXPECT_TRUE(file.ReadServicesFile());
+    EXPECT_THAT(mWarnings, testing::IsEmpty());
+    ASSERT_NE(file.FindService("general"), nullptr);
+    EXPECT_EQ(file.FindService("general")->mSID, 0x22);
+    EXPECT_EQ(file.FindService("General"), nullptr);
+}
+
 TEST_F(ServicesFile, FaultyServicesAreReportedAndFilledUpOrDropped) {
     for (const auto& [section, warning, isKept] : std::initializer_list<std::tuple<std::string, std::string, bool>>{
              {"[S]\nSID=0xB0", KResStr(kServiceIdReserved).Format(0xB0, "S"), false},
