@@ -1,12 +1,12 @@
-#include <cstring>
 #include <filesystem>
 #include <map>
 
-#include <boost/algorithm/string.hpp>
+#include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
 
 #include "host/log/Ravel.h"
 #include "support/Files.h"
+#include "support/LogLines.h"
 #include "support/Process.h"
 
 namespace {
@@ -16,23 +16,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines;
-    boost::split(lines, text, boost::is_any_of("\n"));
-    lines.pop_back();
-    return lines;
-}
-
-std::vector<KLinLogObjectHeader> Objects(std::string_view bytes) {
-    std::vector<KLinLogObjectHeader> objects;
-    while (bytes.size() >= sizeof(KLinLogObjectHeader) && bytes.starts_with("LOBJ")) {
-        std::memcpy(&objects.emplace_back(), bytes.data(), sizeof(KLinLogObjectHeader));
-        bytes = bytes.substr(objects.back().mObjectSize);
-    }
-    EXPECT_EQ(bytes, "");
-    return objects;
-}
 
 class Convert : public testing::Test {
 protected:
@@ -73,16 +56,16 @@ TEST_F(Convert, TheExampleComesBackFromEveryForm) {
 TEST_F(Convert, EighteenKindsGiveEighteenObjectsOrTwentySixForOldReaders) {
     const std::vector<std::string> lines = Lines(mEvents);
     std::map<std::uint32_t, std::string> lineOfType;
-    for (std::size_t n = 1; const KLinLogObjectHeader& object : Objects(Run(mExample, {}, "all.rvf"))) {
+    for (std::size_t n = 1; const KLinLogObjectHeader& object : LogObjects(Run(mExample, {}, "all.rvf"))) {
         lineOfType[object.mObjectType] = lines.at(n++) + '\n';
     }
     std::string log;
     for (const auto& [type, line] : lineOfType) {
         log += line;
     }
-    EXPECT_EQ(Objects(Run(log, {}, "new.rvf")).size(), 18U);
+    EXPECT_EQ(LogObjects(Run(log, {}, "new.rvf")).size(), 18U);
     const auto ini = mFolder.Write("old.ini", "[LIN]\nRVFLogging_Format_Before_6_1=1\n");
-    EXPECT_EQ(Objects(Run(log, {"--ini", ini.ToStdString()}, "old.rvf")).size(), 26U);
+    EXPECT_EQ(LogObjects(Run(log, {"--ini", ini.ToStdString()}, "old.rvf")).size(), 26U);
 }
 
 TEST_F(Convert, ABinaryLogIsNamedOnceAndNotRead) {
