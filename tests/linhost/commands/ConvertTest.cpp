@@ -2,6 +2,7 @@
 #include <map>
 
 #include <boost/algorithm/string/replace.hpp>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "host/log/Ravel.h"
@@ -19,11 +20,14 @@ using testing::StartsWith;
 
 class Convert : public testing::Test {
 protected:
-    /// Converts standard input to the file `name`, and gives what that holds afterwards.
+    /// Converts standard input to the file `name`, or to standard output for "-", and gives what that holds
+    /// afterwards.
     std::string Run(std::string_view log, std::vector<std::string> options = {}, std::string_view name = "out.log") {
-        options.insert(options.begin(), {"convert", "-", "-o", mFolder.File(name).ToStdString()});
+        const bool isStandardOutput = name == "-";
+        options.insert(options.begin(),
+                       {"convert", "-", "-o", isStandardOutput ? "-" : mFolder.File(name).ToStdString()});
         mResult = RunLinhost(options, log);
-        return Contents(mFolder.File(name));
+        return isStandardOutput ? mResult.mOutput : Contents(mFolder.File(name));
     }
 
     KTempFolder mFolder;
@@ -104,7 +108,7 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     const std::string good = "   0.000000000 Li              Baudrate    19200\n";
     const std::string junk("\0\xFF\x80 junk\n", 9);
     const std::string huge = "0 Li Baudrate 1" + std::string(300'000, ' ') + '\n';
-    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3)),
+    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3), {}, "-"),
               "# numbers: hex\n" + good + good);
     EXPECT_EQ(mResult.mStatus, 1);
     EXPECT_THAT(Lines(mResult.mErrors),
@@ -115,11 +119,31 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     for (int n = 0; n < 5000; ++n) {
         log += good + junk;
     }
-    EXPECT_EQ(Lines(Run(log)).size(), 5001U);
+    EXPECT_EQ(Lines(Run(log, {}, "-")).size(), 5001U);
     const std::vector<std::string> reports = Lines(mResult.mErrors);
     ASSERT_EQ(reports.size(), 21U);
     EXPECT_THAT(reports[19], StartsWith("<stdin>:40: "));
     EXPECT_THAT(reports[20], HasSubstr("5000 lines"));
+}
+
+TEST_F(Convert, ALogWithABadLineLeavesTheEarlierFileAsItWas) {
+    const std::string earlier("earlier\r\n\0\xFF", 11);
+    const std::string badLine = fmt::format("<stdin>:{}: ", Lines(mEvents).size() + 1);
+    for (const char* pName : {"out.log", "out.rvf"}) {
+        SCOPED_TRACE(pName);
+        mFolder.Write(pName, earlier);
+        EXPECT_EQ(Run(mEvents + "junk\n" + mEvents, {}, pName), earlier);
+        EXPECT_EQ(mResult.mStatus, 1);
+        EXPECT_EQ(mResult.mOutput, "");
+        EXPECT_THAT(Lines(mResult.mErrors),
+                    ElementsAre(StartsWith(badLine), mFolder.File(pName).ToStdString() +
+                                                         ": nothing was written, as the log has lines that could not "
+                                                         "be read"));
+    }
+    Run("junk\n", {}, "-");
+    EXPECT_EQ(mResult.mStatus, 1);
+    EXPECT_EQ(mResult.mOutput, "# numbers: hex\n");
+    EXPECT_THAT(mFolder.List(), ElementsAre("out.log", "out.rvf"));
 }
 
 TEST_F(Convert, AFailureLeavesTheOutputAsItWas) {
