@@ -126,6 +126,19 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     EXPECT_THAT(reports[20], HasSubstr("5000 lines"));
 }
 
+// The line end is no part of the line's length.
+TEST_F(Convert, ALineOf4096CharactersIsReadWithEitherLineEnd) {
+    const std::string event = "   0.000000000 Li              Baudrate    19200";
+    const auto padded = [&event](std::size_t length, std::string_view end) {
+        return event + std::string(length - event.size(), ' ') + std::string(end);
+    };
+    EXPECT_EQ(Run(padded(4096, "\n") + padded(4096, "\r\n") + padded(4097, "\n") + padded(4097, "\r\n"), {}, "-"),
+              "# numbers: hex\n" + event + '\n' + event + '\n');
+    EXPECT_EQ(mResult.mStatus, 1);
+    EXPECT_THAT(Lines(mResult.mErrors), ElementsAre("<stdin>:3: the line is longer than 4096 characters",
+                                                    "<stdin>:4: the line is longer than 4096 characters"));
+}
+
 TEST_F(Convert, ALogWithABadLineLeavesTheEarlierFileAsItWas) {
     const std::string earlier("earlier\r\n\0\xFF", 11);
     const std::string badLine = fmt::format("<stdin>:{}: ", Lines(mEvents).size() + 1);
