@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -88,6 +90,24 @@ std::string ExplainMistake(CLI::App& launcher) {
     return chosen.empty() ? extras.front() + ": no such command. " + ListCommands(launcher) : "";
 }
 
+/// "help" and "help COMMAND ..." stand for "--help" and "COMMAND ... --help". Gives the words after the program's
+/// name, last first, as the parser takes them.
+std::vector<std::string> ReadArguments(CLI::App& launcher, int argc, char** argv) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (!words.empty() && words.front() == "help") {
+        words.erase(words.begin());
+        if (!words.empty() &&
+            launcher
+                .get_subcommands([&words](const CLI::App* pCommand) { return pCommand->get_name() == words.front(); })
+                .empty()) {
+            throw KUsageError(words.front() + ": no such command. " + ListCommands(launcher));
+        }
+        words.emplace_back("--help");
+    }
+    std::ranges::reverse(words);
+    return words;
+}
+
 KExitStatus RunJob(ICommand& command, const KCommonOptions& options) {
     const NPathUtils::KPath iniFile(options.mIniFile.empty() ? GetShippedIniFile() : options.mIniFile);
     if (!options.mIniFile.empty() && !ReadWholeFile(iniFile)) {
@@ -116,7 +136,7 @@ KExitStatus Launch(int argc, char** argv) {
         commands[&description] = std::move(pCommand);
     }
     try {
-        launcher.parse(argc, argv);
+        launcher.parse(ReadArguments(launcher, argc, argv));
     } catch (const CLI::ParseError& error) {
         if (const std::string mistake = error.get_exit_code() != 0 ? ExplainMistake(launcher) : ""; !mistake.empty()) {
             throw KUsageError(mistake);

@@ -18,7 +18,7 @@ TEST(Usage, VersionGoesToStandardOutput) {
 TEST(Usage, AnUnknownCommandIsNamedAndTheCommandsAreListed) {
     for (const auto& [arguments, beginning] : std::initializer_list<std::pair<std::vector<std::string>, std::string>>{
              {{"nonsense"}, "nonsense: no such command."},
-             {{"help"}, "help: no such command."},
+             {{"help", "nonsense"}, "nonsense: no such command."},
              {{"nonsense", "--all"}, "nonsense: no such command."},
              {{}, "A command is required."},
          }) {
@@ -30,6 +30,22 @@ TEST(Usage, AnUnknownCommandIsNamedAndTheCommandsAreListed) {
                     AllOf(StartsWith(beginning + " The commands are:\n  simulate  Run a schedule table"),
                           HasSubstr("\n  tester    Set up"), HasSubstr("--help")));
     }
+}
+
+TEST(Usage, HelpIsTheHelpOption) {
+    for (const auto& [help, option] :
+         std::initializer_list<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+             {{"help"}, {"--help"}},
+             {{"help", "stats"}, {"stats", "--help"}},
+             {{"help", "generate"}, {"generate", "--help"}},
+         }) {
+        SCOPED_TRACE(option.front());
+        const KProcessResult expected = RunLinhost(option);
+        EXPECT_THAT(RunLinhost(help), testing::FieldsAre(0, expected.mOutput, ""));
+        EXPECT_THAT(expected, testing::FieldsAre(0, HasSubstr("Usage: linhost"), ""));
+    }
+    EXPECT_THAT(RunLinhost({"help", "stats"}).mOutput,
+                AllOf(StartsWith("Show the bus load"), HasSubstr("\nUsage: linhost stats [OPTIONS] LOG\n")));
 }
 
 // The parser would name the option together with the words after it, or complain first of what is then missing.

@@ -1,15 +1,15 @@
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
-#include "host/log/Ravel.h"
 #include "host/setup/ConfigurationFile.h"
 #include "host/windows/resources/TesterResources.h"
 #include "linhost/Commands.h"
+#include "support/Files.h"
+#include "support/LogLines.h"
 #include "support/NetworkFixture.h"
 #include "support/Process.h"
 #include "support/WindowDriver.h"
@@ -20,31 +20,6 @@ using namespace NTesterControl;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-/// The time stamps, in ns, of the objects of a binary log. Anything but a run of whole objects fails the test.
-std::vector<std::int64_t> ObjectTimes(std::string_view bytes) {
-    std::vector<std::int64_t> times;
-    while (bytes.size() >= sizeof(KLinLogObjectHeader) && bytes.starts_with("LOBJ")) {
-        KLinLogObjectHeader header{};
-        std::memcpy(&header, bytes.data(), sizeof(header));
-        if (header.mObjectSize < sizeof(header) || header.mObjectSize > bytes.size()) {
-            break;
-        }
-        times.push_back(header.mTimeStamp);
-        bytes.remove_prefix(header.mObjectSize);
-    }
-    EXPECT_EQ(bytes.size(), 0U) << "the binary log ends in a broken object";
-    return times;
-}
 
 /// Runs the launcher and fails the test unless it succeeds.
 std::string RunOrFail(std::vector<std::string> arguments) {
@@ -97,10 +72,10 @@ TEST_F(UserRoad, FromTheNetworkToItsTestModule) {
         EXPECT_THAT(named, HasSubstr(std::string(" Li ") + pFrame + " ")) << pFrame;
     }
     RunOrFail({"convert", File("bus.log"), "-o", File("bus.rvf")});
-    const std::vector<std::int64_t> times = ObjectTimes(Contents(mFolder.File("bus.rvf")));
-    ASSERT_EQ(times.size(), events.size());
-    EXPECT_TRUE(std::ranges::is_sorted(times));
-    EXPECT_EQ(times.back(), std::llround(std::stod(events.back()) * 1e9));
+    const std::vector<KLinLogObjectHeader> objects = LogObjects(Contents(mFolder.File("bus.rvf")));
+    ASSERT_EQ(objects.size(), events.size());
+    EXPECT_TRUE(std::ranges::is_sorted(objects, {}, &KLinLogObjectHeader::mTimeStamp));
+    EXPECT_EQ(objects.back().mTimeStamp, std::llround(std::stod(events.back()) * 1e9));
 
     // The trace shows each frame once, with its name and its sender, and the statistics count the same frames.
     const std::vector<std::string> trace = Lines(RunOrFail({"trace", File("bus.log"), "--ldf", mLdf}));

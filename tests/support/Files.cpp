@@ -22,6 +22,16 @@ std::string Contents(const KPath& file) {
     return bytes.value_or("");
 }
 
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
 KTempFolder::KTempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "lin-test-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {

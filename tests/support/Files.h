@@ -15,6 +15,10 @@ NPathUtils::KPath BuiltFile(std::string_view name);
 /// The file's bytes. A file that can't be read fails the test.
 std::string Contents(const NPathUtils::KPath& file);
 
+/// The lines of a text, split at LF, which no line keeps; a CR before it stays. A last line without a line end is a
+/// line, and a final line end adds no empty one.
+std::vector<std::string> Lines(std::string_view text);
+
 /// A fresh folder that is removed with all that is in it.
 class KTempFolder {
 public:

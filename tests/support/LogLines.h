@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
+#include "host/log/Ravel.h"
 #include "host/measurement/GeneralEvent.h"
 
 inline constexpr KLogFormat kHexNumbers{KPrintMode::kNumeric, KNumberBase::kHexadecimal};
@@ -42,4 +46,20 @@ inline std::string FrameLogLine(const KFrameLine& frame) {
         "HSO = 0 RSO = 0 CSM = enhanced\n",
         frame.mStart + 0.005, frame.mChannel, frame.mId, byteCount, frame.mData, frame.mStart, frame.mStart + 0.002,
         byteEnds, frame.mStart + 0.005);
+}
+
+/// The headers of a binary log's objects, in order. Anything but a run of whole objects fails the test.
+inline std::vector<KLinLogObjectHeader> LogObjects(std::string_view bytes) {
+    std::vector<KLinLogObjectHeader> objects;
+    while (bytes.size() >= sizeof(KLinLogObjectHeader) && bytes.starts_with("LOBJ")) {
+        KLinLogObjectHeader header{};
+        std::memcpy(&header, bytes.data(), sizeof(header));
+        if (header.mObjectSize < sizeof(header) || header.mObjectSize > bytes.size()) {
+            break;
+        }
+        objects.push_back(header);
+        bytes.remove_prefix(header.mObjectSize);
+    }
+    EXPECT_EQ(bytes.size(), 0U) << "the binary log ends in a broken object";
+    return objects;
 }

@@ -30,6 +30,10 @@ public:
 
         auto& writer = replay.GetChain().Emplace<KLogWriter>(mOutput);
         const KExitStatus status = replay.Run();
+        // Standard output has had the lines that were read; a file is put in place only when it holds the whole log.
+        if (status != KExitStatus::kSuccess && mOutput != "-") {
+            throw KFailure(mOutput + ": nothing was written, as the log has lines that could not be read");
+        }
         writer.Commit();
         return status;
     }

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "lin/event/LinTPEvent.h"
+#include "lin/trace/NextEventColumns.h"
 #include "linhost/Command.h"
 
 namespace {
@@ -58,9 +59,6 @@ constexpr std::array kColumnNames{
     KColumnName{"interframe", kInterframeSpace, "Interframe space", "from this frame's end to the next event's start"},
     KColumnName{"bus-idle", kBusIdle, "Bus idle", "from the previous event's end to this start"},
 };
-
-/// The columns that are known only once the next event of the line's channel has come.
-constexpr std::array kColumnsOfNextEvent{kSlotDelay, kInterframeSpace};
 
 /// The columns that every event fills, whatever it is.
 constexpr std::array kColumnsOfEveryEvent{kTime, kChannel, kBus};
@@ -152,9 +150,8 @@ KTracePrinter::KTracePrinter(KOptions options, std::function<void()> onClosed)
       mOptions(std::move(options)),
       mOnClosed(std::move(onClosed)),
       mWindow(KTraceWindowMode::kScrolling, kMaxHeldLines + 1),
-      mWaitsForNextEvent(std::ranges::any_of(mOptions.mColumns, [](const KColumnName* pName) {
-          return std::ranges::find(kColumnsOfNextEvent, pName->mColumn) != kColumnsOfNextEvent.end();
-      })) {
+      mWaitsForNextEvent(std::ranges::any_of(
+          mOptions.mColumns, [](const KColumnName* pName) { return NLinTrace::IsFilledAtNextEvent(pName->mColumn); })) {
     for (const KColumnName* pName : mOptions.mColumns) {
         mWidths.push_back(pName->mHeader.size());
     }

@@ -41,8 +41,8 @@ KLineReader::~KLineReader() {
 std::optional<KLineReader::KLine> KLineReader::ReadLine() {
     std::size_t end = mUnread.find('\n');
     while (end == std::string_view::npos) {
-        // One character more than allowed is enough to tell that the line is too long.
-        mUnread = mUnread.substr(0, kMaxLength + 1);
+        // One character more than allowed, and the CR of a CR LF, are enough to tell that the line is too long.
+        mUnread = mUnread.substr(0, kMaxLength + 2);
         if (!Refill()) {
             break;
         }
@@ -51,9 +51,12 @@ std::optional<KLineReader::KLine> KLineReader::ReadLine() {
     if (mUnread.empty()) {
         return std::nullopt;
     }
-    const std::string_view text = mUnread.substr(0, end);
+    std::string_view text = mUnread.substr(0, end);
     const bool hasLineEnd = end != std::string_view::npos;
     mUnread.remove_prefix(text.size() + (hasLineEnd ? 1 : 0));
+    if (hasLineEnd && text.ends_with('\r')) {
+        text.remove_suffix(1);
+    }
     return KLine{text.substr(0, kMaxLength), text.size() > kMaxLength, hasLineEnd};
 }
 

@@ -9,10 +9,12 @@
 /// Reads a file line by line in constant memory. Throws KFailure when the file can't be opened or read.
 class KLineReader {
 public:
+    /// Characters of a line, without its LF or CR LF.
     static constexpr std::size_t kMaxLength = 4096;
 
     struct KLine {
-        std::string_view mText;  ///< Valid until the next line is read. Only the beginning of a line that is too long.
+        /// Without the line end. Valid until the next line is read. Only the beginning of a line that is too long.
+        std::string_view mText;
         bool mIsTooLong;
         bool mHasLineEnd;
     };

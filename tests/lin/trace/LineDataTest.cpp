@@ -6,6 +6,7 @@
 #include "lin/event/LinEvents.h"
 #include "lin/trace/LINTraceExtender.h"
 #include "lin/trace/LINTraceLineEventSpecificData.h"
+#include "lin/trace/NextEventColumns.h"
 #include "support/Frames.h"
 #include "support/ModuleFixture.h"
 #include "support/Reports.h"
@@ -17,9 +18,10 @@ using enum KTraceControlColumn;
 constexpr std::int64_t kMillisecond = 1'000'000;
 constexpr std::int64_t kResponseOffset = 20'000;
 
-/// A frame of one data byte that starts at `start` and ends 3 ms later.
-KILinMessage FrameAt(std::int64_t start, KChannel channel = 1, std::uint8_t id = 0x10) {
-    KILinMessage record = MakeFrame(id, {1}, channel);
+/// A frame of one data byte, or a checksum error, that starts at `start` and ends 3 ms later.
+template <typename Record = KILinMessage>
+Record FrameAt(std::int64_t start, KChannel channel = 1, std::uint8_t id = 0x10) {
+    Record record = MakeFrame<Record>(id, {1}, channel);
     record.mStartOfFrame = start;
     record.mTimeStamp = start + 3 * kMillisecond;
     record.mEarlyStopbitOffsetResponse = kResponseOffset;
@@ -81,6 +83,36 @@ TEST_F(LineData, TheStartOfFrameIsATimeInTheFormatOfTheTraceOptions) {
     window.SetTimeMode(KTraceTimeMode::kRelative);
     EXPECT_EQ(window.GetCell(second, kStartOfFrame).ToString(), "10.000007");
     options.SetTimeFormat(KTraceTimeFormat::kSeconds);
+}
+
+// A trace may print a line as soon as the next event on its channel has come, and so it has to know which cells that
+// event fills: every other cell shows then what it showed before.
+TEST_F(LineData, TheNextEventFillsTheColumnsThatWaitForItAndNoOthers) {
+    const auto cells = [](const KTraceWindow& window) {
+        std::vector<std::string> shown;
+        for (auto column = kTime; column <= kDataSecondForm;
+             column = static_cast<KTraceControlColumn>(static_cast<std::uint32_t>(column) + 1)) {
+            shown.push_back(window.GetCell(window.GetLines().front(), column).ToString());
+        }
+        return shown;
+    };
+    const KLinMessage frame(FrameAt(10 * kMillisecond));
+    const KLinCRCError checksumError(FrameAt<KILinCRCError>(10 * kMillisecond));
+    for (const KGeneralEvent* pFirst : std::initializer_list<const KGeneralEvent*>{&frame, &checksumError}) {
+        SCOPED_TRACE(static_cast<int>(pFirst->GetType()));
+        KTraceWindow window(KTraceWindowMode::kScrolling, 100);
+        window.Add(*pFirst);
+        const std::vector<std::string> before = cells(window);
+        window.Add(KLinMessage(FrameAt(20 * kMillisecond)));
+        const std::vector<std::string> after = cells(window);
+        ASSERT_EQ(before.size(), after.size());
+        for (std::size_t slot = 0; slot < before.size(); ++slot) {
+            const auto column = static_cast<KTraceControlColumn>(slot);
+            EXPECT_EQ(before[slot] != after[slot], NLinTrace::IsFilledAtNextEvent(column))
+                << "column " << slot << ": " << before[slot] << " and then " << after[slot];
+            EXPECT_TRUE(!NLinTrace::IsFilledAtNextEvent(column) || before[slot].empty()) << "column " << slot;
+        }
+    }
 }
 
 TEST_F(LineData, OnlySomeEventsCloseASlot) {

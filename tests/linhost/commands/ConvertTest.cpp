@@ -1,12 +1,13 @@
-#include <cstring>
 #include <filesystem>
 #include <map>
 
-#include <boost/algorithm/string.hpp>
+#include <boost/algorithm/string/replace.hpp>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "host/log/Ravel.h"
 #include "support/Files.h"
+#include "support/LogLines.h"
 #include "support/Process.h"
 
 namespace {
@@ -17,30 +18,16 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines;
-    boost::split(lines, text, boost::is_any_of("\n"));
-    lines.pop_back();
-    return lines;
-}
-
-std::vector<KLinLogObjectHeader> Objects(std::string_view bytes) {
-    std::vector<KLinLogObjectHeader> objects;
-    while (bytes.size() >= sizeof(KLinLogObjectHeader) && bytes.starts_with("LOBJ")) {
-        std::memcpy(&objects.emplace_back(), bytes.data(), sizeof(KLinLogObjectHeader));
-        bytes = bytes.substr(objects.back().mObjectSize);
-    }
-    EXPECT_EQ(bytes, "");
-    return objects;
-}
-
 class Convert : public testing::Test {
 protected:
-    /// Converts standard input to the file `name`, and gives what that holds afterwards.
+    /// Converts standard input to the file `name`, or to standard output for "-", and gives what that holds
+    /// afterwards.
     std::string Run(std::string_view log, std::vector<std::string> options = {}, std::string_view name = "out.log") {
-        options.insert(options.begin(), {"convert", "-", "-o", mFolder.File(name).ToStdString()});
+        const bool isStandardOutput = name == "-";
+        options.insert(options.begin(),
+                       {"convert", "-", "-o", isStandardOutput ? "-" : mFolder.File(name).ToStdString()});
         mResult = RunLinhost(options, log);
-        return Contents(mFolder.File(name));
+        return isStandardOutput ? mResult.mOutput : Contents(mFolder.File(name));
     }
 
     KTempFolder mFolder;
@@ -73,16 +60,16 @@ TEST_F(Convert, TheExampleComesBackFromEveryForm) {
 TEST_F(Convert, EighteenKindsGiveEighteenObjectsOrTwentySixForOldReaders) {
     const std::vector<std::string> lines = Lines(mEvents);
     std::map<std::uint32_t, std::string> lineOfType;
-    for (std::size_t n = 1; const KLinLogObjectHeader& object : Objects(Run(mExample, {}, "all.rvf"))) {
+    for (std::size_t n = 1; const KLinLogObjectHeader& object : LogObjects(Run(mExample, {}, "all.rvf"))) {
         lineOfType[object.mObjectType] = lines.at(n++) + '\n';
     }
     std::string log;
     for (const auto& [type, line] : lineOfType) {
         log += line;
     }
-    EXPECT_EQ(Objects(Run(log, {}, "new.rvf")).size(), 18U);
+    EXPECT_EQ(LogObjects(Run(log, {}, "new.rvf")).size(), 18U);
     const auto ini = mFolder.Write("old.ini", "[LIN]\nRVFLogging_Format_Before_6_1=1\n");
-    EXPECT_EQ(Objects(Run(log, {"--ini", ini.ToStdString()}, "old.rvf")).size(), 26U);
+    EXPECT_EQ(LogObjects(Run(log, {"--ini", ini.ToStdString()}, "old.rvf")).size(), 26U);
 }
 
 TEST_F(Convert, ABinaryLogIsNamedOnceAndNotRead) {
@@ -121,7 +108,7 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     const std::string good = "   0.000000000 Li              Baudrate    19200\n";
     const std::string junk("\0\xFF\x80 junk\n", 9);
     const std::string huge = "0 Li Baudrate 1" + std::string(300'000, ' ') + '\n';
-    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3)),
+    EXPECT_EQ(Run(junk + good + huge + "\n" + good + good.substr(0, good.size() - 3), {}, "-"),
               "# numbers: hex\n" + good + good);
     EXPECT_EQ(mResult.mStatus, 1);
     EXPECT_THAT(Lines(mResult.mErrors),
@@ -132,11 +119,44 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     for (int n = 0; n < 5000; ++n) {
         log += good + junk;
     }
-    EXPECT_EQ(Lines(Run(log)).size(), 5001U);
+    EXPECT_EQ(Lines(Run(log, {}, "-")).size(), 5001U);
     const std::vector<std::string> reports = Lines(mResult.mErrors);
     ASSERT_EQ(reports.size(), 21U);
     EXPECT_THAT(reports[19], StartsWith("<stdin>:40: "));
     EXPECT_THAT(reports[20], HasSubstr("5000 lines"));
+}
+
+// The line end is no part of the line's length.
+TEST_F(Convert, ALineOf4096CharactersIsReadWithEitherLineEnd) {
+    const std::string event = "   0.000000000 Li              Baudrate    19200";
+    const auto padded = [&event](std::size_t length, std::string_view end) {
+        return event + std::string(length - event.size(), ' ') + std::string(end);
+    };
+    EXPECT_EQ(Run(padded(4096, "\n") + padded(4096, "\r\n") + padded(4097, "\n") + padded(4097, "\r\n"), {}, "-"),
+              "# numbers: hex\n" + event + '\n' + event + '\n');
+    EXPECT_EQ(mResult.mStatus, 1);
+    EXPECT_THAT(Lines(mResult.mErrors), ElementsAre("<stdin>:3: the line is longer than 4096 characters",
+                                                    "<stdin>:4: the line is longer than 4096 characters"));
+}
+
+TEST_F(Convert, ALogWithABadLineLeavesTheEarlierFileAsItWas) {
+    const std::string earlier("earlier\r\n\0\xFF", 11);
+    const std::string badLine = fmt::format("<stdin>:{}: ", Lines(mEvents).size() + 1);
+    for (const char* pName : {"out.log", "out.rvf"}) {
+        SCOPED_TRACE(pName);
+        mFolder.Write(pName, earlier);
+        EXPECT_EQ(Run(mEvents + "junk\n" + mEvents, {}, pName), earlier);
+        EXPECT_EQ(mResult.mStatus, 1);
+        EXPECT_EQ(mResult.mOutput, "");
+        EXPECT_THAT(Lines(mResult.mErrors),
+                    ElementsAre(StartsWith(badLine), mFolder.File(pName).ToStdString() +
+                                                         ": nothing was written, as the log has lines that could not "
+                                                         "be read"));
+    }
+    Run("junk\n", {}, "-");
+    EXPECT_EQ(mResult.mStatus, 1);
+    EXPECT_EQ(mResult.mOutput, "# numbers: hex\n");
+    EXPECT_THAT(mFolder.List(), ElementsAre("out.log", "out.rvf"));
 }
 
 TEST_F(Convert, AFailureLeavesTheOutputAsItWas) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/Files.h"
+#include "support/LogLines.h"
 #include "support/NetworkFixture.h"
 #include "support/Process.h"
 
@@ -23,8 +24,7 @@ KProcessResult SimulateDoor(std::vector<std::string> options) {
 /// The second and third word of each event: its channel, and its identifier or its kind.
 std::vector<std::string> Subjects(const std::string& log) {
     std::vector<std::string> subjects;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : Lines(log)) {
         std::string time;
         std::string channel;
         std::string subject;
@@ -63,7 +63,8 @@ TEST(SimulateCommand, WritesLogsThatReadBackUnchanged) {
         const auto result = RunLinhost({"convert", file("bus.log"), "-o", file("again.log")});
         EXPECT_EQ(result.mErrors, "");
         EXPECT_EQ(Contents(folder.File("again.log")), Contents(folder.File("bus.log")));
-        EXPECT_THAT(Contents(folder.File("bus.rvf")), testing::StartsWith("LOBJ"));
+        EXPECT_EQ(LogObjects(Contents(folder.File("bus.rvf"))).size(),
+                  Lines(Contents(folder.File("bus.log"))).size() - 1);
     }
 }
 

@@ -19,16 +19,6 @@ std::string DoorLdf() {
     return SourceFile("examples/door.ldf").ToStdString();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 TEST(Trace, ShowsTheLogAsAnAlignedTable) {
     const KProcessResult result =
         RunLinhost({"trace", SourceFile("examples/door.log").ToStdString(), "--ldf", DoorLdf()});

@@ -1,11 +1,11 @@
 #include <random>
-#include <sstream>
 
 #include <boost/algorithm/string/replace.hpp>
 
 #include "host/setup/MBBusSystemMgr.h"
 #include "lin/event/LinEvents.h"
 #include "linhost/log/LogImporter.h"
+#include "support/Files.h"
 #include "support/Frames.h"
 #include "support/LogLines.h"
 #include "support/NetworkFixture.h"
@@ -135,8 +135,7 @@ TEST_F(LogImporter, AnyFrameOrErrorIsWrittenAgainAsItWasRead) {
 }
 
 TEST_F(LogImporter, ALineThatIsCutAnywhereIsRefused) {
-    std::istringstream log(Contents(SourceFile("examples/door.log")));
-    for (std::string line; std::getline(log, line);) {
+    for (const std::string& line : Lines(Contents(SourceFile("examples/door.log")))) {
         // Its text is a whole explanation before it ends.
         if (line.starts_with('#') || line.ends_with("or bus traffic")) {
             continue;

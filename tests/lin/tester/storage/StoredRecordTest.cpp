@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 #include <boost/algorithm/string/join.hpp>
 
 #include "host/archive/Persistency.h"
 #include "host/archive/TextArchive.h"
 #include "lin/tester/storage/PersistentTestSpecificationData.h"
+#include "support/Files.h"
 #include "support/SlaveSettingsFixture.h"
 
 using namespace SlaveConformanceTester;
@@ -71,12 +71,7 @@ template <typename Storable>
 KLines Write(const Storable& storable) {
     const KWriteArchive archive;
     EXPECT_TRUE(storable.WriteToPersistency());
-    std::istringstream text(archive.GetText());
-    KLines lines;
-    for (std::string line; std::getline(text, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+    return Lines(archive.GetText());
 }
 
 boost::shared_ptr<KPersistentTestSpecificationData> Read(const KLines& lines, int version = 12) {
