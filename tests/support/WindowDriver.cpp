@@ -342,6 +342,16 @@ bool KWindowDriver::IsReadOnly(KControlId edit) const {
     return mpDesktop->Get<QLineEdit>(edit).isReadOnly();
 }
 
+bool KWindowDriver::ShowsAllText(KControlId edit) const {
+    auto& field = mpDesktop->Get<QLineEdit>(edit);
+    // An edit scrolls its text as it draws it, to bring the cursor into sight: only a text that fits looks the same
+    // with the cursor at either end.
+    field.home(false);
+    const QImage fromStart = field.grab().toImage();
+    field.end(false);
+    return field.grab().toImage() == fromStart;
+}
+
 KControlId KWindowDriver::Focused() const {
     return KControlId{mpDesktop->KeyTarget().objectName().toInt()};
 }

@@ -88,6 +88,9 @@ public:
     bool IsEnabled(KControlId control) const;
     bool IsVisible(KControlId control) const;
     bool IsReadOnly(KControlId edit) const;
+
+    /// Whether an edit without the focus shows all of its text, none of it scrolled or cut out of sight.
+    bool ShowsAllText(KControlId edit) const;
     KControlId Focused() const;
 
     /// An empty path gives the headings and the number of root items.

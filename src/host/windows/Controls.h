@@ -10,7 +10,7 @@
 
 class KCEditValidator;
 
-/// What a control tells its window. Only the user causes these, except for kTextChanged and the focus.
+/// What a control tells its window. Only the user causes these, except for kTextChanged, the focus and kResized.
 enum class KNotification : std::uint8_t {
     kClicked,      ///< A button of any kind, or a menu command.
     kTextChanged,  ///< Also for every IEdit::SetText, even of the same text.
@@ -18,6 +18,7 @@ enum class KNotification : std::uint8_t {
     kDoubleClicked,
     kFocusGained,
     kFocusLost,
+    kResized,  ///< An edit's width changed, as the window or its layout did.
 };
 
 /// A control belongs to its window and ends with it.
@@ -30,6 +31,7 @@ public:
     virtual void Show(bool isShown) = 0;
 
     virtual void SetFocus() = 0;
+    virtual bool HasFocus() const = 0;
     virtual void SetToolTip(std::string_view text) = 0;
 
 protected:
@@ -61,8 +63,8 @@ public:
     /// Filters what the user enters, but not SetText.
     virtual void SetValidator(const KCEditValidator& validator) = 0;
 
-    /// `path` with as much of the middle of its folders left out as it takes to fit. The file name stays whole, also
-    /// where it alone is too wide.
+    /// `path` shortened until the edit shows all of it: first the middle of its folders gives way, down to an ellipsis
+    /// and the last separator, and only then the start of the file name, behind an ellipsis.
     virtual std::string ShortenPathToFit(std::string_view path) const = 0;
 };
 

@@ -6,8 +6,9 @@ namespace {
 
 constexpr KTemplateId kSheetTemplate{102};
 
+// The page's own fields say which of them take the room of a larger sheet.
 const KResources<KTemplate> kTemplates{
-    {kSheetTemplate, {"", {NFields::ClientArea(), NFields::DialogButtons(KPropertySheet::kHelpButton)}}},
+    {kSheetTemplate, {"", {NFields::ClientArea().Grows(), NFields::DialogButtons(KPropertySheet::kHelpButton)}}},
 };
 
 }  // namespace

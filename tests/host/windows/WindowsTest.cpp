@@ -22,7 +22,7 @@ using testing::IsEmpty;
 constexpr KTemplateId kDialogTemplate{90001};
 constexpr KTemplateId kViewTemplate{90002};
 constexpr KControlId kEdit{10}, kCheck{11}, kLeft{12}, kRight{13}, kDropDown{14}, kList{15}, kHelp{16}, kBrowse{17};
-constexpr KControlId kTree{20}, kRun{21}, kMute{22};
+constexpr KControlId kTree{20}, kRun{21}, kMute{22}, kPath{23};
 constexpr KHelpId kTopic{90001};
 constexpr KBitmapId kImages{90001};
 constexpr KTimerId kTimer{1};
@@ -32,7 +32,7 @@ const KResources<KTemplate> kTemplates{
      {"Sample",
       {Group("Fields", {Grid({Row({Label("&Number:"), Edit(kEdit).Width(6)})}), CheckBox(kCheck, "Check"),
                         RadioButton(kLeft, "Left"), RadioButton(kRight, "Right")}),
-       DropDown(kDropDown), List(kList), Button(kBrowse, "Browse"), DialogButtons(kHelp)}}},
+       DropDown(kDropDown), List(kList), Button(kBrowse, "Browse"), Edit(kPath).Width(12), DialogButtons(kHelp)}}},
     {kViewTemplate, {"", {Tree(kTree)}}},
 };
 const KResources<KHelpTopic> kTopics{{kTopic, {"About", "How it works."}}};
@@ -131,6 +131,41 @@ TEST_F(KDialogTest, AnEditFiltersTypingAndCanBeReadOnly) {
         mDialog.Get<IEdit>(kEdit).SetReadOnly(true);
         mUser.Type(kEdit, "5");
         EXPECT_EQ(mUser.Text(kEdit), "0x12");
+    });
+}
+
+TEST_F(KDialogTest, APathGivesWayInItsFoldersFirstAndThenAtTheStartOfItsName) {
+    struct KCase {
+        const char* mpPath;
+        const char*
+            mpShownEnd;  ///< What the shown text ends with; the mark comes first where the folders are all gone.
+        bool mIsShortened;
+    };
+    const std::string mark = "\u2026";
+    Run([&] {
+        for (const KCase& sample :
+             {KCase{"a.ini", "a.ini", false}, KCase{"C:\\configurations\\door\\a.ini", "\\a.ini", true},
+              KCase{"/configurations/door/a.ini", "/a.ini", true},
+              KCase{"C:\\x\\window-lifter-front.ini", "front.ini", true},
+              KCase{"window-lifter-front.ini", "front.ini", true}}) {
+            const std::string path = sample.mpPath;
+            SCOPED_TRACE(path);
+            const std::string shown = mDialog.Get<IEdit>(kPath).ShortenPathToFit(path);
+            mDialog.SetText(kPath, shown);
+            EXPECT_TRUE(mUser.ShowsAllText(kPath)) << shown;
+            EXPECT_THAT(shown, testing::EndsWith(sample.mpShownEnd));
+            if (!sample.mIsShortened) {
+                EXPECT_EQ(shown, path);
+                continue;
+            }
+            const std::size_t cut = shown.find(mark);
+            ASSERT_NE(cut, std::string::npos) << shown;
+            EXPECT_THAT(path, testing::StartsWith(shown.substr(0, cut)));
+            EXPECT_THAT(path, testing::EndsWith(shown.substr(cut + mark.size())));
+            if (shown.find_first_of("/\\") == std::string::npos) {
+                EXPECT_EQ(cut, 0U) << "no folder is left, so the cut is in the name";
+            }
+        }
     });
 }
 

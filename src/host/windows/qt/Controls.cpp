@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <type_traits>
 
 #include <QButtonGroup>
@@ -10,7 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 
 #include "host/windows/EditValidator.h"
 #include "host/windows/qt/Widgets.h"
@@ -21,6 +25,41 @@ namespace {
 // What frame and margins take of a control's width, in pixels.
 constexpr int kEditPadding = 14;
 constexpr int kButtonPadding = 28;
+
+/// The most of `count` characters for which `fits` holds, where fewer never fit worse; 0 if none fit.
+qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)>& fits) {
+    qsizetype most = 0;
+    while (most < count) {
+        const qsizetype more = (most + count + 1) / 2;
+        if (fits(more)) {
+            most = more;
+        } else {
+            count = more - 1;
+        }
+    }
+    return most;
+}
+
+/// `full` as it fits, with an ellipsis where text is left out: first the middle of the folders, then the start of
+/// the file name.
+QString ShortenPath(const QString& full, const std::function<bool(const QString&)>& fits) {
+    if (fits(full)) {
+        return full;
+    }
+    const QString mark = QStringLiteral("\u2026");
+    const qsizetype nameStart = std::max(full.lastIndexOf('/'), full.lastIndexOf('\\')) + 1;
+    const QString name = full.mid(nameStart);
+    if (nameStart > 0 && fits(mark + full.mid(nameStart - 1))) {
+        // The last separator stays, so that what follows the ellipsis reads as a file name.
+        const QString folders = full.left(nameStart - 1);
+        const QString end = full.mid(nameStart - 1);
+        const auto keeping = [&](qsizetype kept) {
+            return folders.left(kept - kept / 2) + mark + folders.right(kept / 2) + end;
+        };
+        return keeping(MostThatFit(folders.size() - 1, [&](qsizetype kept) { return fits(keeping(kept)); }));
+    }
+    return mark + name.right(MostThatFit(name.size(), [&](qsizetype kept) { return fits(mark + name.right(kept)); }));
+}
 
 void MakeBold(QWidget& widget) {
     QFont font = widget.font();
@@ -156,16 +195,34 @@ public:
 
     std::string ShortenPathToFit(std::string_view path) const override {
         const QString full = ToQt(path);
-        const QFontMetrics metrics = fontMetrics();
-        const int room = width() - kEditPadding;
-        const qsizetype nameStart = std::max(full.lastIndexOf('/'), full.lastIndexOf('\\')) + 1;
-        if (nameStart == 0 || metrics.horizontalAdvance(full) <= room) {
-            return std::string(path);
+        const QFontMetricsF metrics(font());
+        const qreal room = GetTextRoom();
+        const auto fits = [&](const QString& text) { return std::ceil(metrics.horizontalAdvance(text)) <= room; };
+        return ShortenPath(full, fits).toStdString();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override {
+        QLineEdit::resizeEvent(pEvent);
+        if (pEvent->size().width() != pEvent->oldSize().width()) {
+            mNotify(KNotification::kResized);
         }
-        const QString name = full.mid(nameStart);
-        const QString folders =
-            metrics.elidedText(full.left(nameStart), Qt::ElideMiddle, room - metrics.horizontalAdvance(name));
-        return ((folders.isEmpty() ? QStringLiteral("\u2026") + full.at(nameStart - 1) : folders) + name).toStdString();
+    }
+
+private:
+    /// In pixels: what a left-aligned text may take before the edit scrolls it.
+    qreal GetTextRoom() const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+        const QFontMetrics metrics = fontMetrics();
+        // The edit keeps a margin on either side, a pixel for the cursor and room for glyphs that reach beyond their
+        // advance.
+        constexpr int kLineMargin = 2;
+        constexpr int kCursor = 1;
+        const int overhang = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+        return contents.width() - 2 * kLineMargin - kCursor - overhang;
     }
 };
 

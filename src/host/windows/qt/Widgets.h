@@ -47,6 +47,7 @@ public:
     bool IsEnabled() const override { return this->isEnabled(); }
     void Show(bool isShown) override { this->setVisible(isShown); }
     void SetFocus() override { this->setFocus(Qt::TabFocusReason); }
+    bool HasFocus() const override { return this->hasFocus(); }
     void SetToolTip(std::string_view text) override { this->setToolTip(ToQt(text)); }
 
 protected:

@@ -96,6 +96,8 @@ KLinConfTesterCfgDlg::KLinConfTesterCfgDlg(KProgrammedNode& node) : KNodeConfDlg
             }
         });
     }
+    // Showing the path takes no specification, and the layout may size the field before the page is set up.
+    Handle(kNcfPath, kResized, [this] { OnSizeNCFPath(); });
 }
 
 bool KLinConfTesterCfgDlg::OnInitDialog() {
@@ -313,6 +315,13 @@ void KLinConfTesterCfgDlg::OnSetFocusNCFPath() {
 
 void KLinConfTesterCfgDlg::OnKillFocusNCFPath() {
     ShowShortenedNCFPath();
+}
+
+void KLinConfTesterCfgDlg::OnSizeNCFPath() {
+    // While the user is in the field, it holds the whole path.
+    if (!Get(kNcfPath).HasFocus()) {
+        ShowShortenedNCFPath();
+    }
 }
 
 void KLinConfTesterCfgDlg::OnChangeUseISO17987TestSpecification() {

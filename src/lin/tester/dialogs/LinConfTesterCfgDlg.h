@@ -36,6 +36,7 @@ private:
     void OnOpenNCFEditor();
     void OnSetFocusNCFPath();
     void OnKillFocusNCFPath();
+    void OnSizeNCFPath();
     void OnChangeUseISO17987TestSpecification();
     void OnConfigureIUTSettings();
     void OnConfigureIUTInitSettings();

@@ -10,9 +10,37 @@ using testing::HasSubstr;
 
 class KTesterPageTest : public KTesterPageFixture {
 protected:
+    // Widths of the page, in pixels: room for a file name with some of its folders, but not for a whole long path,
+    // and room for any path of these tests.
+    static constexpr int kRoomForTheName = 800;
+    static constexpr int kWide = 2400;
+    static constexpr int kHigh = 400;
+
     void ChooseNcf(const NPathUtils::KPath& file) {
         mUser.Click(kUseNcf);
         mUser.ClickAndChooseFile(kBrowseNcf, file);
+    }
+
+    /// A copy of an NCF of Lin21, at `place` in the test's folder. Returns the whole path.
+    std::string PlaceNcf(const std::string& place) {
+        const NPathUtils::KPath file = mFolder.File(place);
+        std::filesystem::create_directories(file.GetFolder().Native());
+        std::filesystem::copy_file(WriteNcf("Lin21", "2.1", 0x30).GetAbsoluteFileName().Native(), file.Native());
+        return file.ToStdString();
+    }
+
+    /// The field shows what is left of `path`, from either end, around the one mark of what was left out, all of it in
+    /// sight, and has the whole path as its tooltip.
+    void ExpectShortened(const std::string& path) {
+        const std::string shown = mUser.Text(kNcfPath);
+        const std::string mark = "\u2026";
+        const std::size_t cut = shown.find(mark);
+        ASSERT_NE(cut, std::string::npos) << shown;
+        EXPECT_EQ(shown.find(mark, cut + 1), std::string::npos) << shown;
+        EXPECT_THAT(path, testing::StartsWith(shown.substr(0, cut)));
+        EXPECT_THAT(path, testing::EndsWith(shown.substr(cut + mark.size())));
+        EXPECT_TRUE(mUser.ShowsAllText(kNcfPath)) << shown;
+        EXPECT_EQ(mUser.ToolTip(kNcfPath), path);
     }
 };
 
@@ -138,37 +166,71 @@ TEST_F(KTesterPageTest, AnNcfOfTheSameProtocolKeepsTheSettingsAndIsShownAgain) {
     });
 }
 
-TEST_F(KTesterPageTest, ALongNcfPathKeepsItsFileNameWholeAndShowsAllOfItAsTooltip) {
+TEST_F(KTesterPageTest, ALongNcfPathLosesItsFoldersFirstAndShowsAllOfItAsTooltip) {
     const std::string name = "Window lifter 2024-11.ncf";
-    const NPathUtils::KPath file = mFolder.File(
-        "projects/body electronics/door modules/front left/conformance/capability files/supplier A/" + name);
-    std::filesystem::create_directories(file.GetFolder().Native());
-    std::filesystem::copy_file(WriteNcf("Lin21", "2.1", 0x30).GetAbsoluteFileName().Native(), file.Native());
-    const std::string path = file.ToStdString();
-    // What is left of the path, from either end, around the one mark of what was left out.
+    const std::string path =
+        PlaceNcf("projects/body electronics/door modules/front left/conformance/capability files/supplier A/" + name);
     const auto expectShortened = [&] {
-        const std::string shown = mUser.Text(kNcfPath);
-        const std::string mark = "\u2026";
-        const std::size_t cut = shown.find(mark);
-        ASSERT_NE(cut, std::string::npos) << shown;
-        EXPECT_THAT(path, testing::StartsWith(shown.substr(0, cut)));
-        EXPECT_THAT(path, testing::EndsWith(shown.substr(cut + mark.size())));
-        EXPECT_THAT(shown, testing::EndsWith("/" + name));
-        EXPECT_EQ(mUser.ToolTip(kNcfPath), path);
+        ExpectShortened(path);
+        EXPECT_THAT(mUser.Text(kNcfPath), testing::EndsWith("/" + name));
     };
     OnPage([&] {
+        mUser.Resize(kRoomForTheName, kHigh);
         mUser.Choose(kSlaveNode, "Lin21");
-        ChooseNcf(file);
+        ChooseNcf(NPathUtils::KPath(path));
         expectShortened();
         Accept();
     });
+    EXPECT_EQ(Slave().GetNodeCapabilityFileName()->GetAbsoluteName(), path);
     OnPage([&] {
+        mUser.Resize(kRoomForTheName, kHigh);
         expectShortened();
         mUser.Focus(kNcfPath);
         EXPECT_EQ(mUser.Text(kNcfPath), path);
         mUser.Focus(kSlaveNode);
         expectShortened();
     });
+}
+
+TEST_F(KTesterPageTest, AFileNameWiderThanTheFieldLosesItsStartAndAWiderPageShowsMore) {
+    const std::string name = "window-slave-front-left-v2.ncf";
+    const std::string path = PlaceNcf("home/user/projects/ecu/" + name);
+    OnPage([&] {
+        mUser.Choose(kSlaveNode, "Lin21");
+        EXPECT_EQ(mUser.ToolTip(kNcfPath), "") << "no NCF yet";
+        ChooseNcf(NPathUtils::KPath(path));
+        ExpectShortened(path);
+        EXPECT_THAT(mUser.Text(kNcfPath), testing::Not(HasSubstr("/"))) << "the folders went first";
+        const KControlId focused = mUser.Focused();
+
+        constexpr int kStep = 40;
+        std::string shown;
+        bool wasNameWhole = false;
+        for (int width = kRoomForTheName / 2; shown != path && width <= kWide; width += kStep) {
+            mUser.Resize(width, kHigh);
+            const std::string wider = mUser.Text(kNcfPath);
+            EXPECT_GE(wider.size(), shown.size()) << wider;
+            shown = wider;
+            if (shown != path) {
+                ExpectShortened(path);
+                const bool isNameWhole = shown.ends_with("/" + name);
+                EXPECT_TRUE(isNameWhole || !wasNameWhole) << shown;
+                wasNameWhole |= isNameWhole;
+            }
+        }
+        EXPECT_TRUE(wasNameWhole);
+        EXPECT_EQ(shown, path);
+        EXPECT_TRUE(mUser.ShowsAllText(kNcfPath));
+        EXPECT_EQ(mUser.Focused(), focused);
+
+        mUser.Focus(kNcfPath);
+        mUser.Resize(kRoomForTheName / 2, kHigh);
+        EXPECT_EQ(mUser.Text(kNcfPath), path) << "while the user is in the field";
+        mUser.Focus(kSlaveNode);
+        ExpectShortened(path);
+        Accept();
+    });
+    EXPECT_EQ(Slave().GetNodeCapabilityFileName()->GetAbsoluteName(), path);
 }
 
 TEST_F(KTesterPageTest, TheSameNameWithAnotherProtocolGetsSettingsOfThatKind) {
