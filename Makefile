@@ -44,6 +44,8 @@ lint: packages-build packages-test packages-check
 	cmake --preset debug --log-level=WARNING >/dev/null
 	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy-19 -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
+# The address sanitizer's build takes clang, a second compiler beside the release build's.
+test-asan: packages-check
 test-asan test-tsan: test-%: packages-build packages-test
 	$(call compile,$*)
 	ctest --preset $* -j $(JOBS)

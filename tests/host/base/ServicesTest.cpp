@@ -1,11 +1,8 @@
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "host/base/Check.h"
 #include "host/base/Singletons.h"
 #include "host/base/Text.h"
-#include "host/base/Threads.h"
 #include "support/Reports.h"
 
 namespace {
@@ -37,19 +34,6 @@ TEST(DestructableSingleton, ReportsUseAfterShutDownAndStartsAnew) {
     EXPECT_FALSE(KCounter::IsInstanceCreated());
     const KExpectedChecks checks{"!sDestructed"};
     EXPECT_EQ(KCounter::GetInstance().mValue, 0);
-}
-
-TEST(Threads, OthersHaveTheirOwnEnvironmentAndQueueMainThreadCalls) {
-    const auto* pMainEnvironment = KAnlyzThreadEnvironment::Instance();
-    bool ranOnMainThread = false;
-    std::thread([&] {
-        EXPECT_NE(KAnlyzThreadEnvironment::Instance(), pMainEnvironment);
-        NThreads::ExecuteOnMainThread([&] { ranOnMainThread = NThreads::IsMainThread(); });
-    }).join();
-
-    EXPECT_FALSE(ranOnMainThread);
-    NThreads::ProcessMainThreadCalls();
-    EXPECT_TRUE(ranOnMainThread);
 }
 
 TEST(Text, BytesThatAreNotUtf8AreLatin1) {

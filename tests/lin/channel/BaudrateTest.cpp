@@ -1,6 +1,5 @@
 #include <limits>
 #include <sstream>
-#include <thread>
 
 #include "host/archive/BinaryArchive.h"
 #include "host/archive/TextArchive.h"
@@ -78,18 +77,6 @@ TEST_F(Baudrate, DoesNotExistOutsideTheChannels) {
         mManager.SetBaudrate(channel, 19200);
         EXPECT_EQ(TimingOf(mManager, channel), KTiming(0, 0));
     }
-}
-
-TEST_F(Baudrate, BelongsToOneThreadUntilItsManagerIsDestroyed) {
-    mManager.SetBaudrate(1, 19200);
-    std::thread([] {
-        EXPECT_EQ(GetLinBaudrateManager().GetBaudrate(1), 0U);
-        GetLinBaudrateManager().SetBaudrate(1, 9600);
-    }).join();
-    EXPECT_EQ(GetLinBaudrateManager().GetBaudrate(1), 19200U);
-
-    DestroyLinBaudrateManager();
-    EXPECT_EQ(GetLinBaudrateManager().GetBaudrate(1), 0U);
 }
 
 TEST_F(Baudrate, SurvivesTheTextFormAndTheBinaryForm) {

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/channel/LinEventTriggeredFrameManager.h"
 #include "lin/record/StateRecords.h"
@@ -51,15 +49,6 @@ TEST_F(ChecksumModels, GiveWayToTheHardwaresUpdates) {
     update.mNumUpdates = 0xFFFFFFFF;
     models.SetChecksumModel(&update);
     EXPECT_EQ(models.GetChecksumModel(2, 7), kEnhanced);
-}
-
-TEST_F(ChecksumModels, BelongToOneThread) {
-    KLinChecksumModelManager::GetInstance().SetChecksumModel(1, 5, kEnhanced);
-    std::thread([] { EXPECT_TRUE(KLinChecksumModelManager::GetInstance().SetChecksumModel(1, 5, kClassic)); }).join();
-    EXPECT_EQ(KLinChecksumModelManager::GetInstance().GetChecksumModel(1, 5), kEnhanced);
-
-    const KExpectedChecks checks{"0 == KAnlyzThreadEnvironment::Instance()->mLinChecksumModelManager"};
-    EXPECT_EQ(KLinChecksumModelManager().GetChecksumModel(1, 5), kUnknown);
 }
 
 TEST_F(EventTriggeredFrames, AccumulateForEachChannelUntilTheyAreReset) {

@@ -45,9 +45,9 @@ TEST_F(KNodeSelectionTest, AnExactMatchIsPreselectedBeforeALongerName) {
 
 TEST_F(KNodeSelectionTest, TheFirstRowMeansNoNodeAndCancelKeepsTheOldOne) {
     for (const auto& [button, chosen] : {std::pair{kIdOk, ""}, {kIdCancel, "Door"}}) {
-        const KWindowDriver::KSteps steps = [&, button = button] {
+        const KWindowDriver::KSteps steps = [&, pressed = button] {
             mUser.Choose(kNodeList, "(no node)");
-            mUser.Click(button);
+            mUser.Click(pressed);
         };
         EXPECT_EQ(Run(KLinNodeDialog("Door"), steps), chosen);
     }

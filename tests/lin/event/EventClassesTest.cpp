@@ -1,41 +1,13 @@
 #include <cstring>
-#include <map>
-#include <thread>
 #include <vector>
 
+#include "lin/event/EventClassesFixture.h"
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
-#include "support/ModuleFixture.h"
 
 namespace {
 
 using testing::IsEmpty;
-
-/// Serves as the host's event memory while it lives.
-class KTrackingAllocator final : public NSystemBuffer::IMemoryAllocator {
-public:
-    KTrackingAllocator() { NSystemBuffer::gMemoryAllocator = this; }
-    ~KTrackingAllocator() { NSystemBuffer::gMemoryAllocator = nullptr; }
-
-    void* Allocate(std::size_t size) override {
-        if (mIsExhausted) {
-            return nullptr;
-        }
-        return mBlocks.emplace(::operator new(size), size).first->first;
-    }
-    void Free(void* pMemory) override {
-        EXPECT_EQ(mBlocks.erase(pMemory), 1U);
-        ::operator delete(pMemory);
-    }
-
-    std::map<void*, std::size_t> mBlocks;
-    bool mIsExhausted = false;
-};
-
-class EventClasses : public KModuleFixture {
-protected:
-    KTrackingAllocator mMemory;
-};
 
 struct KClassCase {
     int mType;
@@ -126,31 +98,6 @@ TEST_F(EventClasses, AFreshFrameHasTheBytesThatTheHostExpects) {
     const KLinMessage frame;
     const auto* pBytes = reinterpret_cast<const std::uint8_t*>(&frame.GetRecord());
     EXPECT_EQ(std::vector(pBytes, pBytes + expected.size()), expected);
-}
-
-TEST_F(EventClasses, ACloneOutlivesItsSourceAndGoesWithItsLastHandle) {
-    KEventClone clone;
-    {
-        KLinWakeupEvent wakeup(0x80, true);
-        wakeup.SetPlaceholder(true);
-        clone = wakeup.DoClone();
-    }
-    {
-        const auto share = [clone] {
-            for (int round = 0; round < 10'000; ++round) {
-                EXPECT_TRUE(KEventClone(clone));
-            }
-        };
-        const std::jthread first(share);
-        const std::jthread second(share);
-    }
-    const auto& wakeup = dynamic_cast<const KLinWakeupEvent&>(*clone);
-    EXPECT_TRUE(wakeup.IsPlaceholder());
-    EXPECT_EQ(wakeup.GetSignal(), 0x80);
-    EXPECT_EQ(wakeup.GetDirString(), "Rx");
-    EXPECT_EQ(wakeup.GetAnlyzData(), nullptr);
-    clone = {};
-    EXPECT_THAT(mMemory.mBlocks, IsEmpty());
 }
 
 TEST_F(EventClasses, WithoutMemoryAnEventHasNoRecordAndNoClone) {

@@ -138,18 +138,21 @@ TEST_F(Columns, ASenderOfAnUnknownKindGetsNoSuffix) {
 
 TEST_F(Columns, ASlaveResponseToAnAssignedNADComesFromTheInitialNAD) {
     struct KCase {
-        std::initializer_list<std::uint8_t> mData;
+        KILinMessage mRecord;
         std::string_view mSender;
+    };
+    const auto response = [](std::initializer_list<std::uint8_t> data) {
+        return MakeFrame(kLinSlaveResponseId, data, kDoor);
     };
     // On door.ldf the Window has NAD 0x0A, initially 0x01.
     const std::array kCases{
-        KCase{{0x01, 0x01, 0xF0, 0x00}, "Window (real)"},
-        KCase{{0x01, 0x03, 0x7F, 0xB0, 0x12}, "Window (real)"},
-        KCase{{0x0A, 0x06, 0xF2, 0x34, 0x12}, "Window (real)"},
-        KCase{{0x01, 0x03, 0x7F, 0xB2, 0x12}, "Unknown node (real)"},
+        KCase{response({0x01, 0x01, 0xF0, 0x00}), "Window (real)"},
+        KCase{response({0x01, 0x03, 0x7F, 0xB0, 0x12}), "Window (real)"},
+        KCase{response({0x0A, 0x06, 0xF2, 0x34, 0x12}), "Window (real)"},
+        KCase{response({0x01, 0x03, 0x7F, 0xB2, 0x12}), "Unknown node (real)"},
     };
     for (const KCase& test : kCases) {
-        KILinMessage record = MakeFrame(kLinSlaveResponseId, test.mData, kDoor);
+        KILinMessage record = test.mRecord;
         record.mSimulated = 0;
         EXPECT_EQ(Cell(KLinMessage(record), kSender), test.mSender) << fmt::format("{:02X}", record.mData[2]);
     }

@@ -66,30 +66,37 @@ std::vector<KShown> Sublines(const KLinMessage& frame, int count) {
 TEST_F(Decoding, ClassifiesByChannelIdentifierAndFirstBytes) {
     struct KCase {
         std::string_view mWhat;
-        KChannel mChannel;
-        std::uint8_t mId;
-        std::initializer_list<std::uint8_t> mData;
+        KILinMessage mRecord;
         KType mType;
     };
     for (const KCase& each : {
-             KCase{"broadcast reset", kJ2602, 0x3C, {0x7F, 0x01, 0xB5, 0, 0, 0, 0, 0}, KType::kJ2602BroadcastReset},
-             KCase{"targeted reset", kJ2602, 0x3C, {0x05, 0x01, 0xB5, 0, 0, 0, 0, 0}, KType::kJ2602TargetedReset},
-             KCase{
-                 "reset bytes on LIN 2.1", kLin21, 0x3C, {0x05, 0x01, 0xB5, 0, 0, 0, 0, 0}, KType::kNodeConfiguration},
-             KCase{"assign NAD on LIN 1.3", kLin13, 0x3C, {0x05, 0x06, 0xB0, 0, 0, 0, 0, 0}, KType::kDiagnostic},
-             KCase{"go to sleep", kLin21, 0x3C, {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, KType::kStandard},
-             KCase{"NAD above 0x7F", kLin21, 0x3C, {0x80, 0x06, 0xB0, 0, 0, 0, 0, 0}, KType::kStandard},
-             KCase{"first frame", kLin21, 0x3C, {0x05, 0x10, 0x0A, 0x22, 0, 0, 0, 0}, KType::kDiagnostic},
-             KCase{"PCI of no transport frame", kLin21, 0x3C, {0x05, 0x36, 0xB0, 0, 0, 0, 0, 0}, KType::kStandard},
-             KCase{"J2602 broadcast", kJ2602, 0x38, {1, 2}, KType::kJ2602Broadcast},
-             KCase{"0x38 elsewhere", kLin21, 0x38, {1, 2}, KType::kStandard},
-             KCase{"positive response", kLin21, 0x3D, {0x0A, 0x06, 0xF2, 0, 0, 0, 0, 0}, KType::kNodeConfiguration},
-             KCase{"negative response", kLin21, 0x3D, {0x0A, 0x03, 0x7F, 0xB2, 0x12}, KType::kNodeConfiguration},
-             KCase{"J2602 reset response", kJ2602, 0x3D, {0x05, 0x06, 0xF5, 0, 0, 0, 0, 0}, KType::kJ2602TargetedReset},
-             KCase{"response without NAD", kLin21, 0x3D, {0x00, 0x06, 0xF2, 0, 0, 0, 0, 0}, KType::kStandard},
-             KCase{"signal frame", kLin21, 0x10, {0x05, 0x06, 0xB0}, KType::kStandard},
+             KCase{"broadcast reset", MakeFrame(0x3C, {0x7F, 0x01, 0xB5, 0, 0, 0, 0, 0}, kJ2602),
+                   KType::kJ2602BroadcastReset},
+             KCase{"targeted reset", MakeFrame(0x3C, {0x05, 0x01, 0xB5, 0, 0, 0, 0, 0}, kJ2602),
+                   KType::kJ2602TargetedReset},
+             KCase{"reset bytes on LIN 2.1", MakeFrame(0x3C, {0x05, 0x01, 0xB5, 0, 0, 0, 0, 0}, kLin21),
+                   KType::kNodeConfiguration},
+             KCase{"assign NAD on LIN 1.3", MakeFrame(0x3C, {0x05, 0x06, 0xB0, 0, 0, 0, 0, 0}, kLin13),
+                   KType::kDiagnostic},
+             KCase{"go to sleep", MakeFrame(0x3C, {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kLin21),
+                   KType::kStandard},
+             KCase{"NAD above 0x7F", MakeFrame(0x3C, {0x80, 0x06, 0xB0, 0, 0, 0, 0, 0}, kLin21), KType::kStandard},
+             KCase{"first frame", MakeFrame(0x3C, {0x05, 0x10, 0x0A, 0x22, 0, 0, 0, 0}, kLin21), KType::kDiagnostic},
+             KCase{"PCI of no transport frame", MakeFrame(0x3C, {0x05, 0x36, 0xB0, 0, 0, 0, 0, 0}, kLin21),
+                   KType::kStandard},
+             KCase{"J2602 broadcast", MakeFrame(0x38, {1, 2}, kJ2602), KType::kJ2602Broadcast},
+             KCase{"0x38 elsewhere", MakeFrame(0x38, {1, 2}, kLin21), KType::kStandard},
+             KCase{"positive response", MakeFrame(0x3D, {0x0A, 0x06, 0xF2, 0, 0, 0, 0, 0}, kLin21),
+                   KType::kNodeConfiguration},
+             KCase{"negative response", MakeFrame(0x3D, {0x0A, 0x03, 0x7F, 0xB2, 0x12}, kLin21),
+                   KType::kNodeConfiguration},
+             KCase{"J2602 reset response", MakeFrame(0x3D, {0x05, 0x06, 0xF5, 0, 0, 0, 0, 0}, kJ2602),
+                   KType::kJ2602TargetedReset},
+             KCase{"response without NAD", MakeFrame(0x3D, {0x00, 0x06, 0xF2, 0, 0, 0, 0, 0}, kLin21),
+                   KType::kStandard},
+             KCase{"signal frame", MakeFrame(0x10, {0x05, 0x06, 0xB0}, kLin21), KType::kStandard},
          }) {
-        EXPECT_EQ(Frame(each.mId, each.mData, each.mChannel).GetMessageType(), each.mType) << each.mWhat;
+        EXPECT_EQ(KLinMessage(each.mRecord).GetMessageType(), each.mType) << each.mWhat;
     }
     // The classification reads the stored bytes whatever the DLC: the record keeps 0xFF behind a short request.
     KILinMessage record = MakeFrame(0x3C, {0x05, 0x06, 0xB0, 1, 2, 3, 4, 5});

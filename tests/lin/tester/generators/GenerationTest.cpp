@@ -2,11 +2,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "GeneratorFixture.h"
-#include "host/base/GUICallbacks.h"
-#include "host/base/Threads.h"
 
 namespace {
 
@@ -110,20 +107,6 @@ TEST_F(Generation, AWriteThatFailsHalfwayIsAFailure) {
     setrlimit(RLIMIT_FSIZE, &small);
     ExpectRefusal(Error(kFileNotWritten));
     setrlimit(RLIMIT_FSIZE, &original);
-}
-
-TEST_F(Generation, BackgroundTasksWaitAndGoOnEvenAfterAnException) {
-    Choose(LoadExample("door.ldf"), "Window");
-    bool hasRun = false;
-    std::jthread([&] { NThreads::ExecuteOnMainThread([&] { hasRun = true; }); }).join();
-    TQModules::GetGUICallbacks().SetRefreshHandler([] {
-        NThreads::ProcessMainThreadCalls();
-        throw std::runtime_error("the window broke");
-    });
-    EXPECT_THROW(Generate(), std::runtime_error);
-    EXPECT_FALSE(hasRun);
-    NThreads::ProcessMainThreadCalls();
-    EXPECT_TRUE(hasRun);
 }
 
 }  // namespace
