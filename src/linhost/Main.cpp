@@ -96,7 +96,8 @@ std::vector<std::string> ReadArguments(CLI::App& launcher, int argc, char** argv
     std::vector<std::string> words(argv + 1, argv + argc);
     if (!words.empty() && words.front() == "help") {
         words.erase(words.begin());
-        if (!words.empty() &&
+        // An option after "help", such as "--help" itself, is the launcher's.
+        if (!words.empty() && !words.front().starts_with('-') &&
             launcher
                 .get_subcommands([&words](const CLI::App* pCommand) { return pCommand->get_name() == words.front(); })
                 .empty()) {

@@ -36,6 +36,7 @@ TEST(Usage, HelpIsTheHelpOption) {
     for (const auto& [help, option] :
          std::initializer_list<std::pair<std::vector<std::string>, std::vector<std::string>>>{
              {{"help"}, {"--help"}},
+             {{"help", "--help"}, {"--help"}},
              {{"help", "stats"}, {"stats", "--help"}},
              {{"help", "generate"}, {"generate", "--help"}},
          }) {

@@ -255,7 +255,8 @@ int ReadByIdentifierResponseSublines(const KLinMessage& frame) {
     return static_cast<int>(frame.GetReadByIdSigCount());
 }
 
-/// Off SAE J2602 it counts the sub-lines of a data dump, of which the product identification fills six.
+/// Six on SAE J2602, where it answers a targeted reset; elsewhere eight, as a data dump has, though the product
+/// identification fills only the first six.
 int AssignNADViaSNPDResponseSublines(const KLinMessage& frame) {
     constexpr int kJ2602ResetResponse = 6;
     const bool isJ2602 =
@@ -342,7 +343,7 @@ static_assert(PositiveResponse(kServices.back().mId) == kLastResponse);
 constexpr KServiceSide kNegativeResponseSide{.mSublines = 4, .mRows = kNegativeResponseRows};
 constexpr std::string_view kUnknownService = "unknown";
 
-/// The service of a SID above `kRequestBase`, or of an RSID above `kResponseBase`.
+/// The service of a SID from `kRequestBase` on, or of an RSID from `kResponseBase` on; none beyond the table.
 const KService* FindService(std::uint8_t service, std::uint8_t base) {
     const unsigned index = static_cast<std::uint8_t>(service - base);
     return index < kServices.size() ? &kServices[index] : nullptr;

@@ -137,8 +137,8 @@ TEST_F(KDialogTest, AnEditFiltersTypingAndCanBeReadOnly) {
 TEST_F(KDialogTest, APathGivesWayInItsFoldersFirstAndThenAtTheStartOfItsName) {
     struct KCase {
         const char* mpPath;
-        const char*
-            mpShownEnd;  ///< What the shown text ends with; the mark comes first where the folders are all gone.
+        /// What the shown text ends with; the mark comes first where the folders are all gone.
+        const char* mpShownEnd;
         bool mIsShortened;
     };
     const std::string mark = "\u2026";

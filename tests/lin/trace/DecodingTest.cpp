@@ -156,34 +156,32 @@ TEST_F(Decoding, ServicesOfMasterRequests) {
 
 TEST_F(Decoding, EachServiceNamesAndCountsItsRequestAndItsResponse) {
     struct KCase {
-        std::uint8_t mId;
-        std::initializer_list<std::uint8_t> mData;
+        KLinMessage mFrame;
         int mSublines;
         std::string_view mDescription;
         std::string_view mService;  ///< The text of sub-line 2.
-        KChannel mChannel = kLin21;
     };
     constexpr std::string_view kPositive = "Positive response";
     const std::initializer_list<std::uint8_t> kDataDump = {0x0A, 0x06, 0xB4, 1, 2, 3, 4, 5};
     for (const KCase& each : {
-             KCase{0x3C, kDataDump, 8, "Data dump", "Data dump"},
-             KCase{
-                 0x3C, {0x0A, 0x06, 0xB5, 0x34, 0x12, 0x78, 0x56, 0x0A}, 0, "AssignNAD via SNPD", "AssignNAD via SNPD"},
-             KCase{0x3C, {0x0A, 0x01, 0xB6}, 3, "SaveConfiguration", "SaveConfiguration"},
+             KCase{Frame(0x3C, kDataDump), 8, "Data dump", "Data dump"},
+             KCase{Frame(0x3C, {0x0A, 0x06, 0xB5, 0x34, 0x12, 0x78, 0x56, 0x0A}), 0, "AssignNAD via SNPD",
+                   "AssignNAD via SNPD"},
+             KCase{Frame(0x3C, {0x0A, 0x01, 0xB6}), 3, "SaveConfiguration", "SaveConfiguration"},
              // Positions that the DLC leaves out count, unlike trailing unused ones.
-             KCase{0x3C, {0x0A, 0x06, 0xB7, 0x00, 0x12, 0xFF}, 8, "AssignFrameIdRange", "AssignFrameIdRange"},
-             KCase{0x3D, {0x01, 0x01, 0xF0}, 3, kPositive, "AssignNAD"},
-             KCase{0x3D, {0x0A, 0x01, 0xF1}, 3, kPositive, "AssignFrameId"},
-             KCase{0x3D, {0x0A, 0x01, 0xF3}, 3, kPositive, "Cond-change-NAD"},
-             KCase{0x3D, {0x0A, 0x06, 0xF4, 1, 2, 3, 4, 5}, 8, kPositive, "Data dump"},
-             KCase{0x3D, {0x0A, 0x06, 0xF5, 0x34, 0x12, 0x78, 0x56, 0x03}, 8, kPositive, "AssignNAD via SNPD"},
-             KCase{0x3D, {0x60, 0x05, 0xF5, 0x34, 0x12, 0x78, 0x56}, 6, kPositive, "Targeted Reset", kJ2602},
-             KCase{0x3D, {0x0A, 0x01, 0xF6}, 3, kPositive, "SaveConfiguration"},
-             KCase{0x3D, {0x0A, 0x01, 0xF7}, 3, kPositive, "AssignFrameIdRange"},
-             KCase{0x3D, {0x0A, 0x03, 0x7F, 0xB8, 0x11}, 4, "Negative response", "unknown"},
+             KCase{Frame(0x3C, {0x0A, 0x06, 0xB7, 0x00, 0x12, 0xFF}), 8, "AssignFrameIdRange", "AssignFrameIdRange"},
+             KCase{Frame(0x3D, {0x01, 0x01, 0xF0}), 3, kPositive, "AssignNAD"},
+             KCase{Frame(0x3D, {0x0A, 0x01, 0xF1}), 3, kPositive, "AssignFrameId"},
+             KCase{Frame(0x3D, {0x0A, 0x01, 0xF3}), 3, kPositive, "Cond-change-NAD"},
+             KCase{Frame(0x3D, {0x0A, 0x06, 0xF4, 1, 2, 3, 4, 5}), 8, kPositive, "Data dump"},
+             KCase{Frame(0x3D, {0x0A, 0x06, 0xF5, 0x34, 0x12, 0x78, 0x56, 0x03}), 8, kPositive, "AssignNAD via SNPD"},
+             KCase{Frame(0x3D, {0x60, 0x05, 0xF5, 0x34, 0x12, 0x78, 0x56}, kJ2602), 6, kPositive, "Targeted Reset"},
+             KCase{Frame(0x3D, {0x0A, 0x01, 0xF6}), 3, kPositive, "SaveConfiguration"},
+             KCase{Frame(0x3D, {0x0A, 0x01, 0xF7}), 3, kPositive, "AssignFrameIdRange"},
+             KCase{Frame(0x3D, {0x0A, 0x03, 0x7F, 0xB8, 0x11}), 4, "Negative response", "unknown"},
          }) {
-        const KLinMessage frame = Frame(each.mId, each.mData, each.mChannel);
-        SCOPED_TRACE(fmt::format("{:02X} {:02X}", each.mId, frame.GetDataByte(2)));
+        const KLinMessage& frame = each.mFrame;
+        SCOPED_TRACE(fmt::format("{:02X} {:02X}", frame.GetId(), frame.GetDataByte(2)));
         ASSERT_EQ(frame.GetMessageType(), KType::kNodeConfiguration);
         EXPECT_EQ(frame.GetReconfSublineCount(), each.mSublines);
         EXPECT_EQ(frame.GetReconfDescription(), each.mDescription);
