@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "KeptDatabases.h"
 #include "host/base/BasedFileName.h"
 #include "host/base/Check.h"
 #include "host/base/GlobalParameters.h"
 #include "host/base/WriteWindow.h"
+#include "host/database/DatabaseReader.h"
 #include "host/setup/ChipLINConfiguration.h"
 #include "host/setup/Networks.h"
 #include "lin/base/Channel.h"
@@ -45,6 +47,7 @@ KFuzzHost::KFuzzHost() : mFolder(MakeFolder()) {
     SetOutputHandler([](const KOutputLine& line) { Record(line.mText); });
     SetCheckHandler([](std::string_view, std::string_view report) { Require(false, report); });
     KBasedFileName::SetBaseFolder(KPath(mFolder));
+    KeepExampleDatabases(mFolder, fs::path(LIN_SOURCE_DIR) / "examples");
     mApplication.emplace(Write("linhost.ini", kIniText));
     Require(mApplication->Attach(kLinModule), "the module can be attached");
     TQInitLinDll();
@@ -52,6 +55,7 @@ KFuzzHost::KFuzzHost() : mFolder(MakeFolder()) {
 
 KFuzzHost::~KFuzzHost() {
     mApplication.reset();
+    TarnLib::SetDatabaseFileReader(nullptr);
     std::error_code ignored;
     fs::remove_all(mFolder, ignored);
 }

@@ -55,7 +55,7 @@ void UseLdf(const KPath& file, std::string_view input) {
 }  // namespace
 
 void Fuzz(const KFuzzHost& host, std::string_view input) {
-    std::unique_ptr<const TarnLib::ILINBus> pBus;
+    std::shared_ptr<const TarnLib::ILINBus> pBus;
     try {
         pBus = TarnLib::ParseDatabase(input, KPath("input"), "input").mpBus;
     } catch (const TarnLib::KDatabaseError& error) {

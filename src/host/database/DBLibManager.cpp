@@ -25,8 +25,8 @@ const TarnLib::IDBNetwork* GetNetwork(const KDBLibManagerBase::KEntry& entry) {
 }
 
 /// Warns on every load, where IDBManager::Open warns only when a file's warnings have changed.
-std::unique_ptr<const TarnLib::ILINBus> ReadAndWarn(const NPathUtils::KPath& file, const std::string& name) {
-    TarnLib::KReadResult result = TarnLib::ReadDatabase(file, name);
+std::shared_ptr<const TarnLib::ILINBus> ReadAndWarn(const NPathUtils::KPath& file, const std::string& name) {
+    TarnLib::KReadResult result = TarnLib::ReadDatabaseFile(file, name);
     for (const std::string& warning : result.mWarnings) {
         WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, warning);
     }
@@ -77,7 +77,7 @@ const TarnLib::ILINBus& KDBLibManagerBase::Load(const NPathUtils::KPath& file, K
     return bus;
 }
 
-void KDBLibManagerBase::Add(std::unique_ptr<const TarnLib::IDBNetwork> pNetwork, KChannelFilter filter) {
+void KDBLibManagerBase::Add(std::shared_ptr<const TarnLib::IDBNetwork> pNetwork, KChannelFilter filter) {
     mDatabases.push_back({std::move(pNetwork), filter});
     KVellumEventMgr::GetInstance().NotifyChanged();
 }

@@ -30,7 +30,7 @@ struct KChannelFilter {
 class KDBLibManagerBase {
 public:
     struct KEntry {
-        std::unique_ptr<const TarnLib::IDBNetwork> mpNetwork;  ///< Never null.
+        std::shared_ptr<const TarnLib::IDBNetwork> mpNetwork;  ///< Never null; may be held elsewhere too.
         KChannelFilter mFilter;
     };
 
@@ -57,7 +57,7 @@ public:
                                  const TarnLib::IDBNetwork* pOutgoing = nullptr);
 
     /// Takes over a network that is built already.
-    void Add(std::unique_ptr<const TarnLib::IDBNetwork> pNetwork, KChannelFilter filter);
+    void Add(std::shared_ptr<const TarnLib::IDBNetwork> pNetwork, KChannelFilter filter);
 
     /// Reads the file again; name, filter and place in the list stay. Throws like Load.
     const TarnLib::ILINBus& Reload(const TarnLib::IDBNetwork& network);

@@ -17,7 +17,7 @@ const IDBNetwork* IDBManager::Open(const NPathUtils::KPath& file) {
         return open->mpDatabase.get();
     }
     try {
-        KReadResult result = ReadDatabase(absolute, GetDefaultDatabaseName(absolute));
+        KReadResult result = ReadDatabaseFile(absolute, GetDefaultDatabaseName(absolute));
         ReportOnce(absolute, KSeverity::kWarning, result.mWarnings);
         mOpenDatabases.push_back({std::move(result.mpBus), 1});
         return mOpenDatabases.back().mpDatabase.get();

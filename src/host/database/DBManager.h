@@ -39,7 +39,7 @@ public:
 
 private:
     struct KOpenDatabase {
-        std::unique_ptr<const IDBNetwork> mpDatabase;
+        std::shared_ptr<const IDBNetwork> mpDatabase;
         int mReferences = 0;
     };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,8 @@ namespace TarnLib {
 namespace {
 
 using namespace NReader;
+
+KDatabaseFileReader gReader;
 
 void Read(std::string_view text, KBusBuilder& builder, KWarnings& warnings) {
     const KToken root = ParseSyntax(text);
@@ -56,6 +59,14 @@ KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name)
         throw KDatabaseError(fmt::format("{}: {}", file.ToStdString(), reason));
     }
     return ParseDatabase(*text, file, name);
+}
+
+void SetDatabaseFileReader(KDatabaseFileReader reader) {
+    gReader = std::move(reader);
+}
+
+KReadResult ReadDatabaseFile(const NPathUtils::KPath& file, const std::string& name) {
+    return gReader ? gReader(file, name) : ReadDatabase(file, name);
 }
 
 std::string GetDefaultDatabaseName(const NPathUtils::KPath& file) {

@@ -18,13 +18,13 @@ inline TarnLib::KReadResult Parse(std::string_view text) {
 }
 
 /// A warning fails the test.
-inline std::unique_ptr<const TarnLib::ILINBus> ParseClean(std::string_view text) {
+inline std::shared_ptr<const TarnLib::ILINBus> ParseClean(std::string_view text) {
     TarnLib::KReadResult result = Parse(text);
     EXPECT_THAT(result.mWarnings, testing::IsEmpty());
     return std::move(result.mpBus);
 }
 
-inline std::unique_ptr<const TarnLib::ILINBus> ReadExample(const std::string& name) {
+inline std::shared_ptr<const TarnLib::ILINBus> ReadExample(const std::string& name) {
     return ParseClean(Contents(SourceFile("examples/" + name)));
 }
 

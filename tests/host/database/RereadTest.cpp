@@ -1,5 +1,5 @@
 // A file that loads again is read anew: each load has a network of its own, the warnings of its own read, and what
-// the file's bytes say at that moment.
+// the file's bytes say at that moment. A host may install a reader that hands several loads the same network.
 
 #include "host/database/DBLibManager.h"
 #include "host/database/Reading.h"
@@ -12,7 +12,10 @@ using testing::ElementsAre;
 
 class Rereading : public testing::Test {
 protected:
-    ~Rereading() override { gDBLibManager->UnloadAll(); }
+    ~Rereading() override {
+        gDBLibManager->UnloadAll();
+        SetDatabaseFileReader(nullptr);
+    }
 
     /// Line 6 gives a warning.
     NPathUtils::KPath WriteLdf(const std::string& name, const std::string& frame) {
@@ -68,6 +71,35 @@ TEST_F(Rereading, AChangedFileIsReadAnewAndABrokenOneFailsEveryTime) {
     EXPECT_THROW(gDBLibManager->Reload(bus), KDatabaseError);
     EXPECT_EQ(gDBLibManager->GetDatabases().size(), 2U);
     EXPECT_THAT(mOutput.Texts(KSeverity::kWarning), testing::SizeIs(3));
+}
+
+TEST_F(Rereading, AnInstalledReaderServesEveryLoadAndMayShareItsNetwork) {
+    const NPathUtils::KPath file = WriteLdf("net.ldf", "Lamp");
+    const KReadResult kept = ReadDatabase(file, "net");
+    int calls = 0;
+    SetDatabaseFileReader([&](const NPathUtils::KPath&, const std::string&) {
+        ++calls;
+        return kept;
+    });
+    const ILINBus& first = Load(file, 1);
+    const ILINBus& second = Load(file, 2);
+    IDBManager& manager = *gDBLibManager->GetDBManagerPtr();
+    const IDBNetwork* pOpened = manager.Open(file);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(&first, kept.mpBus.get());
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(pOpened, &first);
+
+    // Each holder lets go of its own share only.
+    manager.Close(*pOpened);
+    gDBLibManager->Unload(first);
+    ASSERT_EQ(gDBLibManager->GetDatabases().size(), 1U);
+    EXPECT_EQ(gDBLibManager->GetDatabases().front().mpNetwork->FindFrame(1)->GetName(), "Lamp");
+
+    SetDatabaseFileReader(nullptr);
+    WriteLdf("net.ldf", "Horn");
+    EXPECT_EQ(Load(file, 3).FindFrame(1)->GetName(), "Horn");
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         return cells;
     }
 
-    std::unique_ptr<const TarnLib::ILINBus> mpBus;
+    std::shared_ptr<const TarnLib::ILINBus> mpBus;
     const TarnLib::ILINFrame& mFrame;
 };
 
