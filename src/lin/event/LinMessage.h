@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "host/base/DiagnosticIds.h"
 #include "lin/event/LinFrameEvent.h"
 #include "lin/event/SublineField.h"
 
@@ -75,6 +78,11 @@ public:
     int GetReconfSublineCount() const;
     /// Sub-line `index` of a node-configuration, diagnostic or J2602 reset frame; empty for one that it hasn't.
     std::optional<KSublineField> GetDecodedSubline(int index) const;
+    /// The names of the node-configuration services by SID - 0xB0 or RSID - 0xF0, one for each service from assign NAD
+    /// to assign frame id range; the last one stands for every other service.
+    static const std::array<std::string_view,
+                            NDiagnosticServices::kAssignFrameIdRange - NDiagnosticServices::kRequestBase + 2>
+        sSIDStrings;
 
     /// "FrameId: Invalid" unless the parity bits are right.
     static std::string ProtectedIdToString(std::uint8_t pid);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include <fmt/format.h>
@@ -339,9 +340,20 @@ consteval bool IsInOrderOfSIDs() {
 static_assert(IsInOrderOfSIDs(), "FindService indexes the table by SID");
 static_assert(PositiveResponse(kServices.back().mId) == kLastResponse);
 
+}  // namespace
+
+// The names come from the table, so that a service is named in one place.
+constinit const std::array<std::string_view, kServices.size() + 1> KLinMessage::sSIDStrings = [] {
+    std::array<std::string_view, kServices.size() + 1> names{};
+    std::ranges::transform(kServices, names.begin(), &KService::mName);
+    names.back() = "unknown";
+    return names;
+}();
+
+namespace {
+
 /// Whatever service it refuses.
 constexpr KServiceSide kNegativeResponseSide{.mSublines = 4, .mRows = kNegativeResponseRows};
-constexpr std::string_view kUnknownService = "unknown";
 
 /// The service of a SID from `kRequestBase` on, or of an RSID from `kResponseBase` on; none beyond the table.
 const KService* FindService(std::uint8_t service, std::uint8_t base) {
@@ -350,25 +362,44 @@ const KService* FindService(std::uint8_t service, std::uint8_t base) {
 }
 
 std::string_view ServiceName(std::uint8_t service, std::uint8_t base) {
-    const KService* pService = FindService(service, base);
-    return pService != nullptr ? pService->mName : kUnknownService;
+    const unsigned index = static_cast<std::uint8_t>(service - base);
+    return index < kServices.size() ? KLinMessage::sSIDStrings[index] : KLinMessage::sSIDStrings.back();
+}
+
+const KServiceSide* FindRequestSide(std::uint8_t service) {
+    const KService* pService = FindService(service, kRequestBase);
+    return pService != nullptr ? &pService->mRequest : nullptr;
+}
+
+const KServiceSide* FindResponseSide(std::uint8_t service) {
+    if (service == kNegativeResponse) {
+        return &kNegativeResponseSide;
+    }
+    const KService* pService = FindService(service, kResponseBase);
+    return pService != nullptr ? &pService->mResponse : nullptr;
 }
 
 /// What the service byte D[2] of a master request or slave response names; none for another frame or service.
 const KServiceSide* FindSide(const KLinMessage& frame) {
     const std::uint8_t service = KFrameBytes(frame)[2];
     if (frame.GetId() == kLinMasterRequestId) {
-        const KService* pService = FindService(service, kRequestBase);
-        return pService != nullptr ? &pService->mRequest : nullptr;
+        return FindRequestSide(service);
     }
-    if (frame.GetId() == kLinSlaveResponseId) {
-        if (service == kNegativeResponse) {
-            return &kNegativeResponseSide;
-        }
-        const KService* pService = FindService(service, kResponseBase);
-        return pService != nullptr ? &pService->mResponse : nullptr;
-    }
-    return nullptr;
+    return frame.GetId() == kLinSlaveResponseId ? FindResponseSide(service) : nullptr;
+}
+
+// Sub-lines from 3 on, by the service byte D[2]. Services without sub-lines of their own, such as a save-configuration
+// request, have nothing there.
+std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationMasterRequest(const KContext& context,
+                                                                                     int index) {
+    const KServiceSide* pSide = FindRequestSide(context.mBytes[2]);
+    return pSide != nullptr ? pSide->Field(context, index) : std::nullopt;
+}
+
+std::optional<KSublineField> GetTraceSubLineItemForOtherReconfigurationSlaveResponse(const KContext& context,
+                                                                                     int index) {
+    const KServiceSide* pSide = FindResponseSide(context.mBytes[2]);
+    return pSide != nullptr ? pSide->Field(context, index) : std::nullopt;
 }
 
 std::optional<KSublineField> GetTraceSubLineItemForReconfigurationMessage(const KContext& context, int index) {
@@ -405,9 +436,8 @@ std::optional<KSublineField> GetTraceSubLineItemForReconfigurationMessage(const 
         default:
             break;
     }
-    // Services without sub-lines of their own, such as a save-configuration request, have nothing beyond sub-line 2.
-    const KServiceSide* pSide = FindSide(frame);
-    return pSide != nullptr ? pSide->Field(context, index) : std::nullopt;
+    return context.mIsRequest ? GetTraceSubLineItemForOtherReconfigurationMasterRequest(context, index)
+                              : GetTraceSubLineItemForOtherReconfigurationSlaveResponse(context, index);
 }
 
 std::optional<KSublineField> GetTraceSubLineItemForDiagnosticMessage(const KContext& context, int index) {
