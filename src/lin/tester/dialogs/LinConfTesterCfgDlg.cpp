@@ -96,7 +96,8 @@ KLinConfTesterCfgDlg::KLinConfTesterCfgDlg(KProgrammedNode& node) : KNodeConfDlg
             }
         });
     }
-    // Showing the path takes no specification, and the layout may size the field before the page is set up.
+    // Not through the map: showing the path needs no test specification, and the layout may size the field before
+    // the page has one.
     Handle(kNcfPath, kResized, [this] { OnSizeNCFPath(); });
 }
 
