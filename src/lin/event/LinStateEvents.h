@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -137,6 +138,10 @@ public:
     static KDisturbanceType String2DisturbanceType(std::string_view text);
     static bool DisturbanceStringIsValid(std::string_view text);
     static bool DisturbanceTypeIsValid(KDisturbanceType type);
+
+    /// The texts of the types, in their order.
+    static const std::array<std::string_view, static_cast<std::size_t>(KDisturbanceType::kVariableBitstream) + 1>
+        sDisturbanceAndStringArray;
 
     // Trace
     /// At most 200 characters.
