@@ -12,6 +12,7 @@
 #include "support/LogLines.h"
 #include "support/NetworkFixture.h"
 #include "support/Process.h"
+#include "support/TesterPageSteps.h"
 #include "support/WindowDriver.h"
 
 namespace {
@@ -32,10 +33,10 @@ class UserRoad : public KNetworkFixture {
 protected:
     std::string File(std::string_view name) const { return mFolder.File(name).ToStdString(); }
 
-    void RunTester(const KWindowDriver::KSteps& steps) {
+    void RunTester(KExitStatus expected, const KWindowDriver::KSteps& steps) {
         KCommonOptions options;
         options.mConfigFile = File("door.cfg");
-        mUser.InModal([&] { EXPECT_EQ(MakeTesterCommand()->Run(options), KExitStatus::kSuccess); }, steps);
+        mUser.InModal([&] { EXPECT_EQ(MakeTesterCommand()->Run(options), expected); }, steps);
     }
 
     const std::string mLdf = SourceFile("examples/door.ldf").ToStdString();
@@ -107,20 +108,13 @@ TEST_F(UserRoad, FromTheNetworkToItsTestModule) {
 
     // The tester's page saves the slave and its overridden NAD, shows them again, and the module carries them.
     LoadExample("door.ldf");
-    RunTester([&] {
-        mUser.Choose(kSlaveNode, "Window");
-        mUser.ClickAndThen(kIUTSettings, [&] {
-            mUser.Click(kOverrideNad);
-            mUser.Type(kNad, "2B");
-            mUser.Press(KKey::kEnter);
-        });
-        mUser.Click(kIdOk);
-    });
+    RunTester(KExitStatus::kSuccess, [&] { AcceptSlaveWithNad(mUser, "Window", "2B"); });
     ASSERT_THAT(mFolder.List(), testing::Contains("door.cfg"));
     OpenConfiguration(mFolder.File("door.cfg"));
-    RunTester([&] {
+    RunTester(KExitStatus::kFailure, [&] {
         EXPECT_EQ(mUser.Text(kSlaveNode), "Window");
         mUser.ClickAndThen(kIUTSettings, [&] { EXPECT_EQ(mUser.Text(kNad), "0x2B"); });
+        mUser.Click(kIdCancel);
     });
 
     const KProcessResult generated = RunLinhost({"generate", "--config", File("door.cfg")});

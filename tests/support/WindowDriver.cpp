@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,7 +222,8 @@ std::string KWindowDriver::Title() const {
 }
 
 void KWindowDriver::Resize(int width, int height) {
-    mpDesktop->Window().resize(width, height);
+    QWidget& window = mpDesktop->Window();
+    window.windowHandle()->resize(width, height);
     QApplication::processEvents();
 }
 

@@ -53,6 +53,8 @@ public:
     /// Whether the window of the running steps, or else any window, is still open.
     bool IsOpen() const;
     std::string Title() const;
+
+    /// As a window manager may: a window of fixed size gets the size too.
     void Resize(int width, int height);
 
     /// Uses the window's close button.

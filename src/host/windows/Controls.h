@@ -10,15 +10,14 @@
 
 class KCEditValidator;
 
-/// What a control tells its window. Only the user causes these, except for kTextChanged, the focus and kResized.
+/// What a control tells its window. Only the user causes these, except for kTextChanged and the focus.
 enum class KNotification : std::uint8_t {
     kClicked,      ///< A button of any kind, or a menu command.
-    kTextChanged,  ///< Also for every IEdit::SetText, even of the same text.
+    kTextChanged,  ///< Also for every IEdit::SetText and IEdit::ShowPath, even of the same text.
     kSelectionChanged,
     kDoubleClicked,
     kFocusGained,
     kFocusLost,
-    kResized,  ///< An edit's width changed, as the window or its layout did.
 };
 
 /// A control belongs to its window and ends with it.
@@ -63,9 +62,10 @@ public:
     /// Filters what the user enters, but not SetText.
     virtual void SetValidator(const KCEditValidator& validator) = 0;
 
-    /// `path` shortened until the edit shows all of it: first the middle of its folders gives way, down to an ellipsis
-    /// and the last separator, and only then the start of the file name, behind an ellipsis.
-    virtual std::string ShortenPathToFit(std::string_view path) const = 0;
+    /// Shows `path` shortened until the edit shows all of it, and anew whenever its width changes: first the middle of
+    /// the folders gives way, down to an ellipsis and the last separator, and only then the start of the file name,
+    /// behind an ellipsis. The whole path is the tooltip, and the text while the edit has the focus. SetText ends it.
+    virtual void ShowPath(std::string_view path) = 0;
 };
 
 /// A drop-down or a list. Rows count from 0, and adding one selects nothing.

@@ -36,7 +36,3 @@ KDialogResult KNodeConfDlg::Configure() {
     }
     return result;
 }
-
-std::string KNodeConfDlg::ShortenPathString(const NPathUtils::KPath& path, KControlId edit) const {
-    return Get<IEdit>(edit).ShortenPathToFit(path.ToStdString());
-}

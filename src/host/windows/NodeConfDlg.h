@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "host/setup/SimulationSetup.h"
 #include "host/windows/PropertySheet.h"
 
@@ -21,8 +19,6 @@ protected:
 
     /// Called once the sheet's buttons and the page are there.
     virtual void OverridePropertySheetButtonsText() {}
-
-    std::string ShortenPathString(const NPathUtils::KPath& path, KControlId edit) const;
 
     KProgrammedNode& mNode;
 

@@ -43,7 +43,9 @@ public:
         CheckCanSaveConfiguration(options);
         const KWindowSystem windows;
         if (TQModules::GetLINCallbacks()->CreateConfTesterCfgDlg(tester)->Configure() != KDialogResult::kOk) {
-            return KExitStatus::kSuccess;
+            // A script has to tell this apart from a save.
+            WriteOutput(KOutputPage::kSystem, KSeverity::kError, "Cancelled: the settings were not saved.");
+            return KExitStatus::kFailure;
         }
         if (options.mConfigFile.empty()) {
             WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,

@@ -147,12 +147,17 @@ TEST_F(KDialogTest, APathGivesWayInItsFoldersFirstAndThenAtTheStartOfItsName) {
              {KCase{"a.ini", "a.ini", false}, KCase{"C:\\configurations\\door\\a.ini", "\\a.ini", true},
               KCase{"/configurations/door/a.ini", "/a.ini", true},
               KCase{"C:\\x\\window-lifter-front.ini", "front.ini", true},
-              KCase{"window-lifter-front.ini", "front.ini", true}}) {
+              KCase{"window-lifter-front.ini", "front.ini", true},
+              // Characters of two UTF-16 units each, which a cut must keep whole.
+              KCase{"/\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697ii/"
+                    "\U0001F6AA\U0001F6AA.ini",
+                    "/\U0001F6AA\U0001F6AA.ini", true}}) {
             const std::string path = sample.mpPath;
             SCOPED_TRACE(path);
-            const std::string shown = mDialog.Get<IEdit>(kPath).ShortenPathToFit(path);
-            mDialog.SetText(kPath, shown);
+            mDialog.Get<IEdit>(kPath).ShowPath(path);
+            const std::string shown = mUser.Text(kPath);
             EXPECT_TRUE(mUser.ShowsAllText(kPath)) << shown;
+            EXPECT_EQ(mUser.ToolTip(kPath), path);
             EXPECT_THAT(shown, testing::EndsWith(sample.mpShownEnd));
             if (!sample.mIsShortened) {
                 EXPECT_EQ(shown, path);

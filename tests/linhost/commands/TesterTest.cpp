@@ -3,20 +3,24 @@
 #include "linhost/Commands.h"
 #include "support/NetworkFixture.h"
 #include "support/Process.h"
+#include "support/TesterPageSteps.h"
 #include "support/WindowDriver.h"
 
 namespace {
 
 using namespace NTesterControl;
 using testing::ContainsRegex;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class KTesterCommandTest : public KNetworkFixture {
 protected:
-    void RunTester(const KWindowDriver::KSteps& steps) {
+    KExitStatus RunTester(const KWindowDriver::KSteps& steps) {
         KCommonOptions options;
         options.mConfigFile = mConfig.ToStdString();
-        mUser.InModal([&] { EXPECT_EQ(MakeTesterCommand()->Run(options), KExitStatus::kSuccess); }, steps);
+        KExitStatus status{};
+        mUser.InModal([&] { status = MakeTesterCommand()->Run(options); }, steps);
+        return status;
     }
 
     const NPathUtils::KPath mConfig = mFolder.File("door.cfg");
@@ -25,18 +29,8 @@ protected:
 
 TEST_F(KTesterCommandTest, AnOverriddenNadIsSavedReopenedAndGenerated) {
     LoadExample("door.ldf");
-    RunTester([&] { mUser.Click(kIdCancel); });
-    EXPECT_EQ(KGetFileAttributes(mConfig), kInvalidFileAttributes);
-
-    RunTester([&] {
-        mUser.Choose(kSlaveNode, "Mirror");
-        mUser.ClickAndThen(kIUTSettings, [&] {
-            mUser.Click(kOverrideNad);
-            mUser.Type(kNad, "2A");
-            mUser.Press(KKey::kEnter);
-        });
-        mUser.Click(kIdOk);
-    });
+    EXPECT_EQ(RunTester([&] { AcceptSlaveWithNad(mUser, "Mirror", "2A"); }), KExitStatus::kSuccess);
+    EXPECT_THAT(mOutput.Texts(KSeverity::kInformation), ElementsAre(HasSubstr("Saved.")));
     OpenConfiguration(mConfig);
     RunTester([&] {
         EXPECT_EQ(mUser.Text(kSlaveNode), "Mirror");
@@ -47,6 +41,26 @@ TEST_F(KTesterCommandTest, AnOverriddenNadIsSavedReopenedAndGenerated) {
     ASSERT_EQ(result.mStatus, 0) << result.mErrors;
     EXPECT_THAT(Contents(mFolder.File("LIN_Generated_CT_Specification1.xml")),
                 ContainsRegex(R"("InitialNADOverridden"[^>]*>\s*42\s)"));
+}
+
+TEST_F(KTesterCommandTest, ACancelSavesNothingSaysSoAndFails) {
+    LoadExample("door.ldf");
+    for (const KWindowDriver::KSteps& cancel :
+         {KWindowDriver::KSteps([&] { mUser.Click(kIdCancel); }), KWindowDriver::KSteps([&] { mUser.Close(); })}) {
+        mOutput.Clear();
+        EXPECT_EQ(RunTester([&] {
+                      mUser.Choose(kSlaveNode, "Switches");
+                      cancel();
+                  }),
+                  KExitStatus::kFailure);
+        EXPECT_EQ(KGetFileAttributes(mConfig), kInvalidFileAttributes);
+        EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre("Cancelled: the settings were not saved."));
+    }
+
+    ASSERT_EQ(RunTester([&] { AcceptSlaveWithNad(mUser, "Mirror", "2A"); }), KExitStatus::kSuccess);
+    const std::string saved = Contents(mConfig);
+    EXPECT_EQ(RunTester([&] { mUser.Choose(kSlaveNode, "Window"); }), KExitStatus::kFailure);
+    EXPECT_EQ(Contents(mConfig), saved);
 }
 
 TEST_F(KTesterCommandTest, NoWindowOpensForSettingsThatCouldNotBeSaved) {

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,7 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 
 #include "host/windows/EditValidator.h"
 #include "host/windows/qt/Widgets.h"
@@ -40,6 +45,29 @@ qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)>& fit
     return most;
 }
 
+/// A text as the characters that a reader sees, so that a cut never splits a surrogate pair or parts a letter from
+/// its marks.
+class KCharacters {
+public:
+    explicit KCharacters(QString text) : mText(std::move(text)) {
+        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, mText);
+        for (qsizetype at = 0; at >= 0 && at < mText.size(); at = boundaries.toNextBoundary()) {
+            mStarts.push_back(at);
+        }
+    }
+
+    qsizetype Count() const { return static_cast<qsizetype>(mStarts.size()); }
+    QString Left(qsizetype count) const { return mText.left(Start(count)); }
+    QString Right(qsizetype count) const { return mText.mid(Start(Count() - count)); }
+
+private:
+    /// In UTF-16 code units; the end of the text for `index` Count().
+    qsizetype Start(qsizetype index) const { return index < Count() ? mStarts[index] : mText.size(); }
+
+    QString mText;
+    std::vector<qsizetype> mStarts;
+};
+
 /// `full` as it fits, with an ellipsis where text is left out: first the middle of the folders, then the start of
 /// the file name.
 QString ShortenPath(const QString& full, const std::function<bool(const QString&)>& fits) {
@@ -48,17 +76,17 @@ QString ShortenPath(const QString& full, const std::function<bool(const QString&
     }
     const QString mark = QStringLiteral("\u2026");
     const qsizetype nameStart = std::max(full.lastIndexOf('/'), full.lastIndexOf('\\')) + 1;
-    const QString name = full.mid(nameStart);
+    const KCharacters name(full.mid(nameStart));
     if (nameStart > 0 && fits(mark + full.mid(nameStart - 1))) {
         // The last separator stays, so that what follows the ellipsis reads as a file name.
-        const QString folders = full.left(nameStart - 1);
+        const KCharacters folders(full.left(nameStart - 1));
         const QString end = full.mid(nameStart - 1);
         const auto keeping = [&](qsizetype kept) {
-            return folders.left(kept - kept / 2) + mark + folders.right(kept / 2) + end;
+            return folders.Left(kept - kept / 2) + mark + folders.Right(kept / 2) + end;
         };
-        return keeping(MostThatFit(folders.size() - 1, [&](qsizetype kept) { return fits(keeping(kept)); }));
+        return keeping(MostThatFit(folders.Count() - 1, [&](qsizetype kept) { return fits(keeping(kept)); }));
     }
-    return mark + name.right(MostThatFit(name.size(), [&](qsizetype kept) { return fits(mark + name.right(kept)); }));
+    return mark + name.Right(MostThatFit(name.Count(), [&](qsizetype kept) { return fits(mark + name.Right(kept)); }));
 }
 
 void MakeBold(QWidget& widget) {
@@ -170,6 +198,7 @@ public:
     }
 
     void SetText(std::string_view newText) override {
+        mPath.reset();
         setText(ToQt(newText));
         mNotify(KNotification::kTextChanged);
     }
@@ -193,23 +222,49 @@ public:
 
     void SetValidator(const KCEditValidator& validator) override { setValidator(new KValidator(validator, this)); }
 
-    std::string ShortenPathToFit(std::string_view path) const override {
-        const QString full = ToQt(path);
-        const QFontMetricsF metrics(font());
-        const qreal room = GetTextRoom();
-        const auto fits = [&](const QString& text) { return std::ceil(metrics.horizontalAdvance(text)) <= room; };
-        return ShortenPath(full, fits).toStdString();
+    void ShowPath(std::string_view path) override {
+        mPath = ToQt(path);
+        setToolTip(*mPath);
+        setText(hasFocus() ? *mPath : GetShortenedPath());
+        mNotify(KNotification::kTextChanged);
     }
 
 protected:
+    void focusInEvent(QFocusEvent* pEvent) override {
+        // Before the edit takes the focus, so that the whole path is what a tab selects.
+        if (mPath) {
+            setText(*mPath);
+        }
+        QLineEdit::focusInEvent(pEvent);
+    }
+
+    void focusOutEvent(QFocusEvent* pEvent) override {
+        QLineEdit::focusOutEvent(pEvent);
+        ShortenShownPath();
+    }
+
     void resizeEvent(QResizeEvent* pEvent) override {
         QLineEdit::resizeEvent(pEvent);
         if (pEvent->size().width() != pEvent->oldSize().width()) {
-            mNotify(KNotification::kResized);
+            ShortenShownPath();
         }
     }
 
 private:
+    /// While the user is in the edit, the whole path stays, and with it what they have selected.
+    void ShortenShownPath() {
+        if (mPath && !hasFocus()) {
+            setText(GetShortenedPath());
+        }
+    }
+
+    QString GetShortenedPath() const {
+        const QFontMetricsF metrics(font());
+        const qreal room = GetTextRoom();
+        return ShortenPath(*mPath,
+                           [&](const QString& text) { return std::ceil(metrics.horizontalAdvance(text)) <= room; });
+    }
+
     /// In pixels: what a left-aligned text may take before the edit scrolls it.
     qreal GetTextRoom() const {
         QStyleOptionFrame option;
@@ -224,6 +279,9 @@ private:
         const int overhang = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
         return contents.width() - 2 * kLineMargin - kCursor - overhang;
     }
+
+    /// Unset unless the edit shows a path.
+    std::optional<QString> mPath;
 };
 
 /// Keeps the rows of a drop-down or a list as they were given, since a name need not be valid UTF-8.

@@ -77,9 +77,7 @@ void KLinConfTesterIUTSettingLIN21Dlg::EnablePersistentConfigurationTypeControls
 }
 
 void KLinConfTesterIUTSettingLIN21Dlg::ShowServicesFile() {
-    auto& field = Get<IEdit>(kServicesFile);
-    field.SetText(field.ShortenPathToFit(mConformanceTesterServicesFileName.GetAbsoluteName()));
-    field.SetToolTip(mConformanceTesterServicesFileName.GetAbsoluteName());
+    Get<IEdit>(kServicesFile).ShowPath(mConformanceTesterServicesFileName.GetAbsoluteName());
 }
 
 void KLinConfTesterIUTSettingLIN21Dlg::OnBrowseServicesFile() {

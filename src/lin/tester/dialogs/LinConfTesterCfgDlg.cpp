@@ -79,8 +79,6 @@ KLinConfTesterCfgDlg::KLinConfTesterCfgDlg(KProgrammedNode& node) : KNodeConfDlg
         KEntry{kNetwork, kSelectionChanged, &KPage::OnSelChangeNetwork},
         KEntry{kUseLdf, kClicked, &KPage::OnUseLDF},
         KEntry{kUseNcf, kClicked, &KPage::OnUseNCF},
-        KEntry{kNcfPath, kFocusGained, &KPage::OnSetFocusNCFPath},
-        KEntry{kNcfPath, kFocusLost, &KPage::OnKillFocusNCFPath},
         KEntry{kBrowseNcf, kClicked, &KPage::OnSelectNCFFile},
         KEntry{kEditNcf, kClicked, &KPage::OnOpenNCFEditor},
         KEntry{kSlaveNode, kSelectionChanged, &KPage::OnSelChangeSlaveNode},
@@ -96,9 +94,6 @@ KLinConfTesterCfgDlg::KLinConfTesterCfgDlg(KProgrammedNode& node) : KNodeConfDlg
             }
         });
     }
-    // Not through the map: showing the path needs no test specification, and the layout may size the field before
-    // the page has one.
-    Handle(kNcfPath, kResized, [this] { OnSizeNCFPath(); });
 }
 
 bool KLinConfTesterCfgDlg::OnInitDialog() {
@@ -123,7 +118,7 @@ void KLinConfTesterCfgDlg::SetDialogData() {
     InitSlaveNodeCtrls(GetSlaveNodeName());
     SetChecked(mIsNcfMode ? kUseNcf : kUseLdf, true);
     EnableNCFPathSelection(mIsNcfMode);
-    ShowShortenedNCFPath();
+    ShowNCFPath();
     ToggleNCFFileEditorButton();
 }
 
@@ -246,9 +241,8 @@ void KLinConfTesterCfgDlg::ToggleNCFFileEditorButton() {
     Enable(kEditNcf, mIsNcfMode && mNcfFileName.CheckForExistance());
 }
 
-void KLinConfTesterCfgDlg::ShowShortenedNCFPath() {
-    SetText(kNcfPath, ShortenPathString(mNcfFileName.GetAbsoluteFileName(), kNcfPath));
-    Get(kNcfPath).SetToolTip(mNcfFileName.GetAbsoluteName());
+void KLinConfTesterCfgDlg::ShowNCFPath() {
+    Get<IEdit>(kNcfPath).ShowPath(mNcfFileName.GetAbsoluteName());
 }
 
 void KLinConfTesterCfgDlg::QueryLFEUsage(const NPathUtils::KPath& file) {
@@ -297,7 +291,7 @@ void KLinConfTesterCfgDlg::OnSelectNCFFile() {
     if (pSettings != nullptr) {
         pSettings->SetNodeCapabilityFileName(mNcfFileName);
     }
-    ShowShortenedNCFPath();
+    ShowNCFPath();
     ToggleNCFFileEditorButton();
     InitDBNetwork();
     InitSlaveNodeCtrls(GetSlaveNodeName());
@@ -308,21 +302,6 @@ void KLinConfTesterCfgDlg::OnSelectNCFFile() {
 
 void KLinConfTesterCfgDlg::OnOpenNCFEditor() {
     KDatabaseEditorLauncher::OpenNCFEditor(mNcfFileName.GetAbsoluteFileName());
-}
-
-void KLinConfTesterCfgDlg::OnSetFocusNCFPath() {
-    SetText(kNcfPath, mNcfFileName.GetAbsoluteName());
-}
-
-void KLinConfTesterCfgDlg::OnKillFocusNCFPath() {
-    ShowShortenedNCFPath();
-}
-
-void KLinConfTesterCfgDlg::OnSizeNCFPath() {
-    // While the user is in the field, it holds the whole path.
-    if (!Get(kNcfPath).HasFocus()) {
-        ShowShortenedNCFPath();
-    }
 }
 
 void KLinConfTesterCfgDlg::OnChangeUseISO17987TestSpecification() {

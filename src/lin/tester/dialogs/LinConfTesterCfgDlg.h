@@ -34,9 +34,6 @@ private:
     void OnUseNCF();
     void OnSelectNCFFile();
     void OnOpenNCFEditor();
-    void OnSetFocusNCFPath();
-    void OnKillFocusNCFPath();
-    void OnSizeNCFPath();
     void OnChangeUseISO17987TestSpecification();
     void OnConfigureIUTSettings();
     void OnConfigureIUTInitSettings();
@@ -71,8 +68,7 @@ private:
     const TarnLib::ILINBus* GetNcfBus() const { return mpOpenNcf != nullptr ? mpOpenNcf->GetLINBus() : nullptr; }
     void EnableNCFPathSelection(bool isShown);
     void ToggleNCFFileEditorButton();
-    /// The whole path is the field's tooltip.
-    void ShowShortenedNCFPath();
+    void ShowNCFPath();
     static void QueryLFEUsage(const NPathUtils::KPath& file);
 
     KIUTSettingsPtr GetIUTSettings() const { return mpTestSpecification->GetIUTSettings(); }

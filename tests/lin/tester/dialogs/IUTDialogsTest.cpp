@@ -131,6 +131,18 @@ TEST_F(KIUTDialogTest, Lin21EditsTheServicesFileAtOnceButStoresItOnlyWithOk) {
     EXPECT_EQ(module.GetServicesFileName().GetAbsoluteFileName(), file);
 }
 
+TEST_F(KIUTDialogTest, Lin21ShowsTheServicesFileAsItFitsAtEveryWidth) {
+    const std::string path =
+        mFolder.Write("projects/body electronics/door modules/conformance/services/LinCTServices-front-left.ini", "")
+            .ToStdString();
+    InDialog("Lin21", kIUTSettings, [&] {
+        mUser.ClickAndChooseFile(kBrowseServicesFile, NPathUtils::KPath(path));
+        ExpectShortened(kServicesFile, path);
+        ExpectWideningShowsMore(kServicesFile, path);
+        ExpectWholeWhileInField(kServicesFile, kBrowseServicesFile, path);
+    });
+}
+
 TEST_F(KIUTDialogTest, Lin20UsesEitherTheServicesOrTheFrames) {
     using enum KServiceSupportLevel;
     const auto pSettings = SettingsOf<ILin20IUTSettings>("Lin20");

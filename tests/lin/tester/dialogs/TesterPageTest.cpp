@@ -10,12 +10,6 @@ using testing::HasSubstr;
 
 class KTesterPageTest : public KTesterPageFixture {
 protected:
-    // Widths of the page, in pixels: room for a file name with some of its folders, but not for a whole long path,
-    // and room for any path of these tests.
-    static constexpr int kRoomForTheName = 800;
-    static constexpr int kWide = 2400;
-    static constexpr int kHigh = 400;
-
     void ChooseNcf(const NPathUtils::KPath& file) {
         mUser.Click(kUseNcf);
         mUser.ClickAndChooseFile(kBrowseNcf, file);
@@ -27,20 +21,6 @@ protected:
         std::filesystem::create_directories(file.GetFolder().Native());
         std::filesystem::copy_file(WriteNcf("Lin21", "2.1", 0x30).GetAbsoluteFileName().Native(), file.Native());
         return file.ToStdString();
-    }
-
-    /// The field shows what is left of `path`, from either end, around the one mark of what was left out, all of it in
-    /// sight, and has the whole path as its tooltip.
-    void ExpectShortened(const std::string& path) {
-        const std::string shown = mUser.Text(kNcfPath);
-        const std::string mark = "\u2026";
-        const std::size_t cut = shown.find(mark);
-        ASSERT_NE(cut, std::string::npos) << shown;
-        EXPECT_EQ(shown.find(mark, cut + 1), std::string::npos) << shown;
-        EXPECT_THAT(path, testing::StartsWith(shown.substr(0, cut)));
-        EXPECT_THAT(path, testing::EndsWith(shown.substr(cut + mark.size())));
-        EXPECT_TRUE(mUser.ShowsAllText(kNcfPath)) << shown;
-        EXPECT_EQ(mUser.ToolTip(kNcfPath), path);
     }
 };
 
@@ -171,7 +151,7 @@ TEST_F(KTesterPageTest, ALongNcfPathLosesItsFoldersFirstAndShowsAllOfItAsTooltip
     const std::string path =
         PlaceNcf("projects/body electronics/door modules/front left/conformance/capability files/supplier A/" + name);
     const auto expectShortened = [&] {
-        ExpectShortened(path);
+        ExpectShortened(kNcfPath, path);
         EXPECT_THAT(mUser.Text(kNcfPath), testing::EndsWith("/" + name));
     };
     OnPage([&] {
@@ -199,35 +179,10 @@ TEST_F(KTesterPageTest, AFileNameWiderThanTheFieldLosesItsStartAndAWiderPageShow
         mUser.Choose(kSlaveNode, "Lin21");
         EXPECT_EQ(mUser.ToolTip(kNcfPath), "") << "no NCF yet";
         ChooseNcf(NPathUtils::KPath(path));
-        ExpectShortened(path);
+        ExpectShortened(kNcfPath, path);
         EXPECT_THAT(mUser.Text(kNcfPath), testing::Not(HasSubstr("/"))) << "the folders went first";
-        const KControlId focused = mUser.Focused();
-
-        constexpr int kStep = 40;
-        std::string shown;
-        bool wasNameWhole = false;
-        for (int width = kRoomForTheName / 2; shown != path && width <= kWide; width += kStep) {
-            mUser.Resize(width, kHigh);
-            const std::string wider = mUser.Text(kNcfPath);
-            EXPECT_GE(wider.size(), shown.size()) << wider;
-            shown = wider;
-            if (shown != path) {
-                ExpectShortened(path);
-                const bool isNameWhole = shown.ends_with("/" + name);
-                EXPECT_TRUE(isNameWhole || !wasNameWhole) << shown;
-                wasNameWhole |= isNameWhole;
-            }
-        }
-        EXPECT_TRUE(wasNameWhole);
-        EXPECT_EQ(shown, path);
-        EXPECT_TRUE(mUser.ShowsAllText(kNcfPath));
-        EXPECT_EQ(mUser.Focused(), focused);
-
-        mUser.Focus(kNcfPath);
-        mUser.Resize(kRoomForTheName / 2, kHigh);
-        EXPECT_EQ(mUser.Text(kNcfPath), path) << "while the user is in the field";
-        mUser.Focus(kSlaveNode);
-        ExpectShortened(path);
+        ExpectWideningShowsMore(kNcfPath, path);
+        ExpectWholeWhileInField(kNcfPath, kSlaveNode, path);
         Accept();
     });
     EXPECT_EQ(Slave().GetNodeCapabilityFileName()->GetAbsoluteName(), path);
