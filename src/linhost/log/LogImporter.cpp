@@ -35,14 +35,19 @@ KLogImporter::KLogImporter(IEventDispatcher& dispatcher) : mDispatcher(dispatche
 }
 
 void KLogImporter::Import(const KLineReader::KLine& line) {
+    // Checked before anything else, comments included: a file whose lines end in CR alone is one long line, and if
+    // that began with "#" the whole log would pass for a comment.
+    if (line.mText.find('\r') != std::string_view::npos) {
+        throw KBadLine("the line holds a CR without an LF after it; lines end in LF or CR LF");
+    }
+    if (line.mIsTooLong) {
+        throw KBadLine(fmt::format("the line is longer than {} characters", KLineReader::kMaxLength));
+    }
     mTokens = KTokens(line.mText);
     const std::string_view text = mTokens.GetRest();
     if (text.starts_with('#')) {
         ImportComment(text.substr(1));
         return;
-    }
-    if (line.mIsTooLong) {
-        throw KBadLine(fmt::format("the line is longer than {} characters", KLineReader::kMaxLength));
     }
     if (text.empty()) {
         return;
