@@ -1,6 +1,7 @@
 // The text log's lines for frames and their errors.
 
 #include "host/base/IniFile.h"
+#include "host/base/Saturate.h"
 #include "lin/base/Channel.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/event/LinEvents.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr double kNanosecondsPerSecond = 1e9;
 constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
-
-/// The highest state machine that a line names. Stored logs rely on the checksum error's being one more.
-constexpr std::uint8_t kMaxLoggedSlave = 0x3F;
-constexpr std::uint8_t kMaxLoggedSlaveOfCRCError = 0x40;
 
 /// Lengths and offsets are logged by their low 32 bits.
 constexpr std::uint32_t Low32(std::int64_t value) {
@@ -136,7 +133,7 @@ void PrintDescription(KAsciiLine& line, const KLinReceiveError& error) {
     if (hasCharacter) {
         line.PrintInBase<"char = %2.2x", "char = %3d">(error.GetOffendingByte());
     }
-    if (!error.IsShortError() && error.GetFSMId() <= kMaxLoggedSlave) {
+    if (!error.IsShortError() && error.GetFSMId() <= kMaxSlaveFSMId) {
         line.Print<"%sslave = %2u, state = %3u ">(hasCharacter ? ", " : "", error.GetFSMId(), error.GetFSMState());
     }
 }
@@ -144,7 +141,7 @@ void PrintDescription(KAsciiLine& line, const KLinReceiveError& error) {
 }  // namespace
 
 std::int64_t KLinDatabyteTimestampEvent::GetHeaderDurationInBitTimes() const {
-    const std::int64_t duration = std::max<std::int64_t>(SaturatingSubtract(GetEndOfHeader(), GetStartOfFrameNS()), 0);
+    const std::int64_t duration = TimeUntil(GetStartOfFrameNS(), GetEndOfHeader());
     return SaturatingCast<std::int64_t>(static_cast<double>(duration) * GetBestHeaderBaudrate() /
                                         kNanosecondsPerSecond);
 }
@@ -173,7 +170,7 @@ void KLinMessage::CoerceToString(KLogLine& buffer, KLogFormat format, std::int64
         line.PrintHead<sHexFormatString, sDecFormatString, sSymLongFormatString>(GetId(), GetSubIdentifier(),
                                                                                  GetDirString(GetDir()), GetDlc());
         PrintData(line, *this);
-        if (GetFSMId() <= kMaxLoggedSlave) {
+        if (GetFSMId() <= kMaxSlaveFSMId) {
             line.Print<"  slave = %2u, state = %3u,">(GetFSMId(), GetFSMState());
         }
         line.PrintInBase<"  checksum = %2.2x", "  checksum = %3u">(static_cast<std::uint8_t>(GetChecksum()));
@@ -190,7 +187,7 @@ void KLinCRCError::CoerceToString(KLogLine& buffer, KLogFormat format, std::int6
         line.PrintHead<"%s %-12.1x CSErr %s  %d", "%s %-12.1d CSErr %s  %d", "%s %s CSErr %s  %d">(
             GetId(), GetSubIdentifier(), GetDirString(GetDir()), GetDlc());
         PrintData(line, *this);
-        if (GetFSMId() <= kMaxLoggedSlaveOfCRCError) {
+        if (GetFSMId() <= kCRCErrorFSMId) {
             line.Print<"  slave = %2u, state = %3u,">(GetFSMId(), GetFSMState());
             line.PrintInBase<" checksum = %2.2x", " checksum = %3u">(GetCRC());
         } else {
@@ -205,7 +202,7 @@ void KLinSendError::CoerceToString(KLogLine& buffer, KLogFormat format, std::int
     KAsciiLine::Compose(buffer, format, time, *this, [this](KAsciiLine& line) {
         line.PrintHead<"%s %-12.1x TransmErr ", "%s %-12.1d TransmErr ", "%s %s TransmErr ">(GetId(),
                                                                                              GetSubIdentifier());
-        if (GetFSMId() <= kMaxLoggedSlave) {
+        if (GetFSMId() <= kMaxSlaveFSMId) {
             line.Print<"slave = %2u, state = %3u">(GetFSMId(), GetFSMState());
         }
         PrintTiming(line, *this);
