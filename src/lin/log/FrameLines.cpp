@@ -8,6 +8,8 @@
 #include "lin/log/AsciiLine.h"
 #include "lin/log/LoggedFields.h"
 
+using namespace NLoggedFields;
+
 namespace {
 
 constexpr double kNanosecondsPerSecond = 1e9;
@@ -35,8 +37,8 @@ void PrintData(KAsciiLine& line, const Event& event) {
 }
 
 void PrintTimingInBits(KAsciiLine& line, std::int64_t headerBits, std::int64_t fullBits) {
-    line.Print<"   header time = %3u, full time = %3u">(static_cast<std::uint8_t>(headerBits),
-                                                        static_cast<std::uint8_t>(fullBits));
+    line.Print<kFieldFormat<"   ", kHeaderTime, "%3u">>(static_cast<std::uint8_t>(headerBits));
+    line.Print<kFieldFormat<", ", kFullTime, "%3u">>(static_cast<std::uint8_t>(fullBits));
 }
 
 /// What the time stamps give, or else what the hardware has counted.
@@ -86,12 +88,13 @@ void PrintByteEnds(KAsciiLine& line, const KLinDatabyteTimestampEvent& event, st
 }
 
 void PrintHeaderRate(KAsciiLine& line, const KLinDatabyteTimestampEvent& event) {
-    line.Print<"  HBR = %-5.6f  HSO = %-8u">(event.GetMeasuredHeaderBaudrate(), Low32(event.GetEarlyStopbitOffset()));
+    line.Print<kFieldFormat<"  ", kHeaderBaudrate, "%-5.6f">>(event.GetMeasuredHeaderBaudrate());
+    line.Print<kFieldFormat<"  ", kHeaderOffset, "%-8u">>(Low32(event.GetEarlyStopbitOffset()));
 }
 
 /// The last field of all these lines.
 void PrintChecksumModel(KAsciiLine& line, const KLinMessageDescriptor& event) {
-    line.Print<"  CSM = %s">(ChecksumModelToString(event.GetChecksumModel()));
+    line.Print<kFieldFormat<"  ", kChecksumModel, "%s">>(ChecksumModelToString(event.GetChecksumModel()));
     line.Terminate();
 }
 
@@ -100,18 +103,18 @@ template <typename Event>
 void PrintCompleteFrameTail(KAsciiLine& line, const Event& event) {
     PrintBusTail(line, event);
     if (!event.IsPlaceholder()) {
-        line.PrintTime<"   EOH = ">(event.GetPIDByteTimestamp());
+        line.PrintTime<kFieldFormat<"   ", kEndOfHeader>>(event.GetPIDByteTimestamp());
         if (const std::size_t count = event.GetValidBytes().size(); count > 0) {
-            PrintByteEnds<"   EOB = ">(line, event, count);
+            PrintByteEnds<kFieldFormat<"   ", kByteEnds>>(line, event, count);
         }
     }
     line.Print<"  sim = %d ">(event.GetRecord().mSimulated);
     if (!event.IsPlaceholder()) {
-        line.PrintTime<"   EOF = ">(event.GetEOF());
+        line.PrintTime<kFieldFormat<"   ", kEndOfFrame>>(event.GetEOF());
     }
-    line.Print<"  RBR = %-5u">(event.GetResponseBaudrate());
+    line.Print<kFieldFormat<"  ", kResponseBaudrate, "%-5u">>(event.GetResponseBaudrate());
     PrintHeaderRate(line, event);
-    line.Print<"  RSO = %-8u">(Low32(event.GetEarlyStopbitOffsetResponse()));
+    line.Print<kFieldFormat<"  ", kResponseOffset, "%-8u">>(Low32(event.GetEarlyStopbitOffsetResponse()));
     PrintChecksumModel(line, event);
 }
 
@@ -152,17 +155,18 @@ std::int64_t KLinDatabyteTimestampEvent::GetFullDurationInBitTimes() const {
 }
 
 void KLinBusEvent::FillOnAsciiLogging(KAsciiLine& line) const {
-    line.PrintTime<"  SOF = ">(GetStartOfFrameNS());
-    line.Print<"  BR = %-5u">(GetChannelBaudrate());
+    line.PrintTime<kFieldFormat<"  ", kStartOfFrame>>(GetStartOfFrameNS());
+    line.Print<kFieldFormat<"  ", kBaudrate, "%-5u">>(GetChannelBaudrate());
 }
 
 void KLinSynchFieldEvent::FillOnAsciiLogging(KAsciiLine& line) const {
-    line.Print<"  break = %-6u %-6u">(Low32(GetSynchBreakLengthNS()), Low32(GetSynchDelimiterLengthNS()));
+    line.Print<kFieldFormat<"  ", kSyncBreak, "%-6u %-6u">>(Low32(GetSynchBreakLengthNS()),
+                                                            Low32(GetSynchDelimiterLengthNS()));
 }
 
 void KLinMessageDescriptor::FillOnAsciiLogging(KAsciiLine& line) const {
-    line.PrintInBase<"  subId = %2.2x %4.4x %4.4x", "  subId = %-3u %-5u %-5u">(GetNAD(), GetMessageId(),
-                                                                                GetSupplierId());
+    line.PrintInBase<kFieldFormat<"  ", kSubIdentifier, "%2.2x %4.4x %4.4x">,
+                     kFieldFormat<"  ", kSubIdentifier, "%-3u %-5u %-5u">>(GetNAD(), GetMessageId(), GetSupplierId());
 }
 
 void KLinMessage::CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const {
@@ -207,7 +211,7 @@ void KLinSendError::CoerceToString(KLogLine& buffer, KLogFormat format, std::int
         }
         PrintTiming(line, *this);
         PrintBusTail(line, *this);
-        line.PrintTime<"   EOH = ">(GetPIDByteTimestamp());
+        line.PrintTime<kFieldFormat<"   ", kEndOfHeader>>(GetPIDByteTimestamp());
         PrintHeaderRate(line, *this);
         PrintChecksumModel(line, *this);
     });
@@ -231,12 +235,13 @@ void KLinReceiveError::CoerceToString(KLogLine& buffer, KLogFormat format, std::
         }
         PrintBusTail(line, *this);
         if (HasLoggedEndOfHeader(record)) {
-            line.PrintTime<"  EOH = ">(GetPIDByteTimestamp());
+            line.PrintTime<kFieldFormat<"  ", kEndOfHeader>>(GetPIDByteTimestamp());
             if (const std::size_t count = CountLoggedByteEnds(record); count > 0) {
-                PrintByteEnds<"  EOB = ">(line, *this, count);
+                PrintByteEnds<kFieldFormat<"  ", kByteEnds>>(line, *this, count);
             }
         }
-        line.Print<"  RBR = %-5u  RSO = %-8u">(GetResponseBaudrate(), Low32(GetEarlyStopbitOffsetResponse()));
+        line.Print<kFieldFormat<"  ", kResponseBaudrate, "%-5u">>(GetResponseBaudrate());
+        line.Print<kFieldFormat<"  ", kResponseOffset, "%-8u">>(Low32(GetEarlyStopbitOffsetResponse()));
         PrintHeaderRate(line, *this);
         PrintChecksumModel(line, *this);
     });
@@ -253,9 +258,9 @@ void KLinShortOrSlowResponse::CoerceToString(KLogLine& buffer, KLogFormat format
         }
         line.Print<" SlowResponse = %d InterruptedByBreak = %d">(record.mSlowResponse, record.mInterruptedByBreak);
         PrintBusTail(line, *this);
-        line.PrintTime<"   EOH = ">(GetPIDByteTimestamp());
+        line.PrintTime<kFieldFormat<"   ", kEndOfHeader>>(GetPIDByteTimestamp());
         if (!GetValidBytes().empty()) {
-            PrintByteEnds<"   EOB = ">(line, *this, CountLoggedByteEnds(record));
+            PrintByteEnds<kFieldFormat<"   ", kByteEnds>>(line, *this, CountLoggedByteEnds(record));
         }
         PrintHeaderRate(line, *this);
         PrintChecksumModel(line, *this);

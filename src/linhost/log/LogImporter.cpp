@@ -1,5 +1,7 @@
 #include "linhost/log/LogImporter.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "host/base/Text.h"
@@ -164,6 +166,15 @@ bool KLogImporter::ReadIsTx() {
     return isTx;
 }
 
-void KLogImporter::Reject(const char* pWhat) const {
-    throw KBadLine(fmt::format("expected {} near column {}", pWhat, mTokens.GetPosition() + 1));
+void KLogImporter::Reject(std::string_view what) const {
+    throw KBadLine(fmt::format("expected {} near column {}", what, mTokens.GetPosition() + 1));
+}
+
+void KLogImporter::RejectFields(std::initializer_list<KLoggedField> fields) const {
+    std::string what;
+    for (const auto& [keyword, value] : fields) {
+        fmt::format_to(std::back_inserter(what), R"({}"{}"{}{})", what.empty() ? "" : " and ", keyword,
+                       value.empty() ? "" : " with ", value);
+    }
+    Reject(what);
 }
