@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -23,7 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 3> kPieces{"host", "lin", "linhost"};
 
-/// A folder of src/lin. It may include the folders of lower levels, and `alsoIncludes`, a neighbour on its own level.
+/// A folder of src/lin, or one beneath it that has a place of its own. It may include the folders of lower levels, and
+/// `alsoIncludes`, a neighbour on its own level.
 struct ModuleFolder {
     std::string_view name;
     int level;
@@ -31,25 +31,36 @@ struct ModuleFolder {
 };
 
 constexpr std::array kModuleFolders{
-    ModuleFolder{"base", 0},    ModuleFolder{"record", 1},
-    ModuleFolder{"channel", 2}, ModuleFolder{"event", 3},
-    ModuleFolder{"trace", 4},   ModuleFolder{"log", 4},
-    ModuleFolder{"trigger", 4}, ModuleFolder{"statistics", 4},
-    ModuleFolder{"master", 4},  ModuleFolder{"scheduler", 4, "master"},
-    ModuleFolder{"tester", 4},  ModuleFolder{"module", 5},
+    ModuleFolder{"base", 0},
+    ModuleFolder{"record", 1},
+    ModuleFolder{"channel", 2},
+    ModuleFolder{"event", 3},
+    ModuleFolder{"trace", 4},
+    ModuleFolder{"log", 4},
+    ModuleFolder{"log/replay", 4},
+    ModuleFolder{"trigger", 4},
+    ModuleFolder{"statistics", 4},
+    ModuleFolder{"master", 4},
+    ModuleFolder{"scheduler", 4, "master"},
+    ModuleFolder{"tester", 4},
+    ModuleFolder{"module", 5},
 };
 
 std::string_view FirstStep(std::string_view path) {
     return path.substr(0, path.find('/'));
 }
 
-std::string_view SecondStep(std::string_view path) {
-    return FirstStep(path.substr(std::min(path.find('/'), path.size() - 1) + 1));
-}
-
 const ModuleFolder* FindModuleFolder(std::string_view name) {
     const auto* found = std::ranges::find(kModuleFolders, name, &ModuleFolder::name);
     return found == kModuleFolders.end() ? nullptr : found;
+}
+
+/// The folder of a path in src/lin: its first two steps where the order names them, else its first.
+std::string_view ModuleFolderOf(std::string_view path) {
+    const std::string_view inModule = path.substr(std::min(path.find('/'), path.size() - 1) + 1);
+    const std::string_view first = FirstStep(inModule);
+    const std::string_view firstTwo = inModule.substr(0, inModule.find('/', first.size() + 1));
+    return FindModuleFolder(firstTwo) != nullptr ? firstTwo : first;
 }
 
 /// Why the file `source` (a path from src) may not include `target`, or nothing when it may.
@@ -73,8 +84,8 @@ std::optional<std::string> Objection(std::string_view source, std::string_view t
     if (*sourcePiece != "lin" || *targetPiece != "lin") {
         return std::nullopt;
     }
-    const std::string_view from = SecondStep(source);
-    const std::string_view to = SecondStep(target);
+    const std::string_view from = ModuleFolderOf(source);
+    const std::string_view to = ModuleFolderOf(target);
     for (const std::string_view folder : {from, to}) {
         if (FindModuleFolder(folder) == nullptr) {
             return "lin/" + std::string(folder) + " has no place in the order of the module's folders";
@@ -101,9 +112,9 @@ std::vector<std::string> FindBackwardIncludes(const fs::path& root) {
     std::vector<std::string> findings;
     for (const fs::path& file : files) {
         const std::string source = file.lexically_relative(root).generic_string();
-        std::ifstream stream(file);
-        std::string line;
-        for (int number = 1; std::getline(stream, line); ++number) {
+        int number = 0;
+        for (const std::string& line : Lines(Contents(NPathUtils::KPath(file.string())))) {
+            ++number;
             std::smatch include;
             if (!std::regex_search(line, include, kInclude)) {
                 continue;
@@ -131,6 +142,10 @@ constexpr std::array kIncludeCases{
     IncludeCase{"lin/event/A.h", R"(#include "lin/trace/B.h")", "lin/trace/B.h: lin/event may not include lin/trace"},
     IncludeCase{"lin/base/A.h", R"(#include "lin/record/B.h")", "lin/record/B.h: lin/base may not include lin/record"},
     IncludeCase{"lin/trace/A.cpp", R"(#include "lin/log/B.h")", "lin/log/B.h: lin/trace may not include lin/log"},
+    IncludeCase{"lin/log/A.cpp", R"(#include "lin/log/replay/B.h")",
+                "lin/log/replay/B.h: lin/log may not include lin/log/replay"},
+    IncludeCase{"lin/log/replay/A.cpp", R"(#include "lin/log/B.h")",
+                "lin/log/B.h: lin/log/replay may not include lin/log"},
     IncludeCase{"lin/master/A.cpp", R"(#include "lin/scheduler/B.h")",
                 "lin/scheduler/B.h: lin/master may not include lin/scheduler"},
     IncludeCase{"lin/tester/dialogs/A.cpp", R"(#include "lin/module/B.h")",
@@ -148,6 +163,9 @@ constexpr std::array kIncludeCases{
     IncludeCase{"lin/module/B.cpp", R"(#include "lin/tester/storage/B.h")", ""},
     IncludeCase{"lin/tester/dialogs/B.cpp", R"(#include "lin/tester/settings/B.h")", ""},
     IncludeCase{"lin/trigger/A.cpp", R"(#include "lin/event/B.h")", ""},
+    IncludeCase{"lin/log/replay/B.cpp", R"(#include "lin/log/replay/B.h")", ""},
+    IncludeCase{"lin/log/replay/C.cpp", R"(#include "lin/event/B.h")", ""},
+    IncludeCase{"lin/module/C.cpp", R"(#include "lin/log/replay/B.h")", ""},
     IncludeCase{"lin/record/A.h", R"(#include "host/base/B.h")", ""},
     IncludeCase{"linhost/commands/A.cpp", R"(#include "lin/module/B.h")", ""},
     IncludeCase{"lin/channel/A.h", R"(// #include "lin/module/B.h")", ""},

@@ -51,6 +51,7 @@ const TarnLib::ILINSlaveNode* KLinDatabyteTimestampEvent::FindNodeByInitialNAD(c
 }
 
 std::int64_t KLinDatabyteTimestampEvent::DoGetEventDuration(std::int64_t end, std::int64_t offset) const {
+    // Neither time helper: the result keeps its sign, and the callers that want a length test for one.
     const std::int64_t start = GetStartOfFrameNS();
     return start > 0 ? SaturatingAdd(SaturatingSubtract(end, start), offset) : 0;
 }

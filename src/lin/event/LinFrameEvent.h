@@ -133,6 +133,11 @@ protected:
     std::int64_t DoGetEventDuration(std::int64_t end, std::int64_t offset) const;
 };
 
+// A frame's state machine: ids up to kMaxSlaveFSMId name the slave that answered, the next is the checksum error's own
+// machine, and a higher id means that the record names none. Stored logs rely on these values.
+inline constexpr std::uint8_t kMaxSlaveFSMId = 0x3F;
+inline constexpr std::uint8_t kCRCErrorFSMId = kMaxSlaveFSMId + 1;
+
 // The frame records have many fields in common, but not at common offsets, so what reads them is a template. Each of
 // the three builds on the one before.
 
@@ -142,7 +147,7 @@ class KLinFrameEventImpl : public KLinEventImpl<Event, Record, KLinDatabyteTimes
 public:
     using KLinEventImpl<Event, Record, KLinDatabyteTimestampEvent>::KLinEventImpl;
 
-    bool HasFSMData() const { return GetFSMId() <= kMaxFSMId; }
+    bool HasFSMData() const { return GetFSMId() <= kCRCErrorFSMId; }
     std::uint8_t GetFSMId() const { return this->GetRecord().mFSMId; }
     void SetFSMId(std::uint8_t id) { this->GetRecord().mFSMId = id; }
     std::uint8_t GetFSMState() const { return this->GetRecord().mFSMState; }
@@ -151,9 +156,6 @@ public:
     void SetHeaderTime(std::uint8_t bits) { this->GetRecord().mHeaderTime = bits; }
     std::uint8_t GetFullTime() const { return this->GetRecord().mFullTime; }
     void SetFullTime(std::uint8_t bits) { this->GetRecord().mFullTime = bits; }
-
-private:
-    static constexpr std::uint8_t kMaxFSMId = 0x40;
 };
 
 /// For the records with data bytes.

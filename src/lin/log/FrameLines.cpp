@@ -1,20 +1,19 @@
 // The text log's lines for frames and their errors.
 
 #include "host/base/IniFile.h"
+#include "host/base/Saturate.h"
 #include "lin/base/Channel.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/event/LinEvents.h"
 #include "lin/log/AsciiLine.h"
 #include "lin/log/LoggedFields.h"
 
+using namespace NLoggedFields;
+
 namespace {
 
 constexpr double kNanosecondsPerSecond = 1e9;
 constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
-
-/// The highest state machine that a line names. Stored logs rely on the checksum error's being one more.
-constexpr std::uint8_t kMaxLoggedSlave = 0x3F;
-constexpr std::uint8_t kMaxLoggedSlaveOfCRCError = 0x40;
 
 /// Lengths and offsets are logged by their low 32 bits.
 constexpr std::uint32_t Low32(std::int64_t value) {
@@ -38,8 +37,8 @@ void PrintData(KAsciiLine& line, const Event& event) {
 }
 
 void PrintTimingInBits(KAsciiLine& line, std::int64_t headerBits, std::int64_t fullBits) {
-    line.Print<"   header time = %3u, full time = %3u">(static_cast<std::uint8_t>(headerBits),
-                                                        static_cast<std::uint8_t>(fullBits));
+    line.Print<kFieldFormat<"   ", kHeaderTime, "%3u">>(static_cast<std::uint8_t>(headerBits));
+    line.Print<kFieldFormat<", ", kFullTime, "%3u">>(static_cast<std::uint8_t>(fullBits));
 }
 
 /// What the time stamps give, or else what the hardware has counted.
@@ -89,12 +88,13 @@ void PrintByteEnds(KAsciiLine& line, const KLinDatabyteTimestampEvent& event, st
 }
 
 void PrintHeaderRate(KAsciiLine& line, const KLinDatabyteTimestampEvent& event) {
-    line.Print<"  HBR = %-5.6f  HSO = %-8u">(event.GetMeasuredHeaderBaudrate(), Low32(event.GetEarlyStopbitOffset()));
+    line.Print<kFieldFormat<"  ", kHeaderBaudrate, "%-5.6f">>(event.GetMeasuredHeaderBaudrate());
+    line.Print<kFieldFormat<"  ", kHeaderOffset, "%-8u">>(Low32(event.GetEarlyStopbitOffset()));
 }
 
 /// The last field of all these lines.
 void PrintChecksumModel(KAsciiLine& line, const KLinMessageDescriptor& event) {
-    line.Print<"  CSM = %s">(ChecksumModelToString(event.GetChecksumModel()));
+    line.Print<kFieldFormat<"  ", kChecksumModel, "%s">>(ChecksumModelToString(event.GetChecksumModel()));
     line.Terminate();
 }
 
@@ -103,18 +103,18 @@ template <typename Event>
 void PrintCompleteFrameTail(KAsciiLine& line, const Event& event) {
     PrintBusTail(line, event);
     if (!event.IsPlaceholder()) {
-        line.PrintTime<"   EOH = ">(event.GetPIDByteTimestamp());
+        line.PrintTime<kFieldFormat<"   ", kEndOfHeader>>(event.GetPIDByteTimestamp());
         if (const std::size_t count = event.GetValidBytes().size(); count > 0) {
-            PrintByteEnds<"   EOB = ">(line, event, count);
+            PrintByteEnds<kFieldFormat<"   ", kByteEnds>>(line, event, count);
         }
     }
     line.Print<"  sim = %d ">(event.GetRecord().mSimulated);
     if (!event.IsPlaceholder()) {
-        line.PrintTime<"   EOF = ">(event.GetEOF());
+        line.PrintTime<kFieldFormat<"   ", kEndOfFrame>>(event.GetEOF());
     }
-    line.Print<"  RBR = %-5u">(event.GetResponseBaudrate());
+    line.Print<kFieldFormat<"  ", kResponseBaudrate, "%-5u">>(event.GetResponseBaudrate());
     PrintHeaderRate(line, event);
-    line.Print<"  RSO = %-8u">(Low32(event.GetEarlyStopbitOffsetResponse()));
+    line.Print<kFieldFormat<"  ", kResponseOffset, "%-8u">>(Low32(event.GetEarlyStopbitOffsetResponse()));
     PrintChecksumModel(line, event);
 }
 
@@ -136,7 +136,7 @@ void PrintDescription(KAsciiLine& line, const KLinReceiveError& error) {
     if (hasCharacter) {
         line.PrintInBase<"char = %2.2x", "char = %3d">(error.GetOffendingByte());
     }
-    if (!error.IsShortError() && error.GetFSMId() <= kMaxLoggedSlave) {
+    if (!error.IsShortError() && error.GetFSMId() <= kMaxSlaveFSMId) {
         line.Print<"%sslave = %2u, state = %3u ">(hasCharacter ? ", " : "", error.GetFSMId(), error.GetFSMState());
     }
 }
@@ -144,7 +144,7 @@ void PrintDescription(KAsciiLine& line, const KLinReceiveError& error) {
 }  // namespace
 
 std::int64_t KLinDatabyteTimestampEvent::GetHeaderDurationInBitTimes() const {
-    const std::int64_t duration = std::max<std::int64_t>(SaturatingSubtract(GetEndOfHeader(), GetStartOfFrameNS()), 0);
+    const std::int64_t duration = TimeUntil(GetStartOfFrameNS(), GetEndOfHeader());
     return SaturatingCast<std::int64_t>(static_cast<double>(duration) * GetBestHeaderBaudrate() /
                                         kNanosecondsPerSecond);
 }
@@ -155,17 +155,18 @@ std::int64_t KLinDatabyteTimestampEvent::GetFullDurationInBitTimes() const {
 }
 
 void KLinBusEvent::FillOnAsciiLogging(KAsciiLine& line) const {
-    line.PrintTime<"  SOF = ">(GetStartOfFrameNS());
-    line.Print<"  BR = %-5u">(GetChannelBaudrate());
+    line.PrintTime<kFieldFormat<"  ", kStartOfFrame>>(GetStartOfFrameNS());
+    line.Print<kFieldFormat<"  ", kBaudrate, "%-5u">>(GetChannelBaudrate());
 }
 
 void KLinSynchFieldEvent::FillOnAsciiLogging(KAsciiLine& line) const {
-    line.Print<"  break = %-6u %-6u">(Low32(GetSynchBreakLengthNS()), Low32(GetSynchDelimiterLengthNS()));
+    line.Print<kFieldFormat<"  ", kSyncBreak, "%-6u %-6u">>(Low32(GetSynchBreakLengthNS()),
+                                                            Low32(GetSynchDelimiterLengthNS()));
 }
 
 void KLinMessageDescriptor::FillOnAsciiLogging(KAsciiLine& line) const {
-    line.PrintInBase<"  subId = %2.2x %4.4x %4.4x", "  subId = %-3u %-5u %-5u">(GetNAD(), GetMessageId(),
-                                                                                GetSupplierId());
+    line.PrintInBase<kFieldFormat<"  ", kSubIdentifier, "%2.2x %4.4x %4.4x">,
+                     kFieldFormat<"  ", kSubIdentifier, "%-3u %-5u %-5u">>(GetNAD(), GetMessageId(), GetSupplierId());
 }
 
 void KLinMessage::CoerceToString(KLogLine& buffer, KLogFormat format, std::int64_t time) const {
@@ -173,7 +174,7 @@ void KLinMessage::CoerceToString(KLogLine& buffer, KLogFormat format, std::int64
         line.PrintHead<sHexFormatString, sDecFormatString, sSymLongFormatString>(GetId(), GetSubIdentifier(),
                                                                                  GetDirString(GetDir()), GetDlc());
         PrintData(line, *this);
-        if (GetFSMId() <= kMaxLoggedSlave) {
+        if (GetFSMId() <= kMaxSlaveFSMId) {
             line.Print<"  slave = %2u, state = %3u,">(GetFSMId(), GetFSMState());
         }
         line.PrintInBase<"  checksum = %2.2x", "  checksum = %3u">(static_cast<std::uint8_t>(GetChecksum()));
@@ -190,7 +191,7 @@ void KLinCRCError::CoerceToString(KLogLine& buffer, KLogFormat format, std::int6
         line.PrintHead<"%s %-12.1x CSErr %s  %d", "%s %-12.1d CSErr %s  %d", "%s %s CSErr %s  %d">(
             GetId(), GetSubIdentifier(), GetDirString(GetDir()), GetDlc());
         PrintData(line, *this);
-        if (GetFSMId() <= kMaxLoggedSlaveOfCRCError) {
+        if (GetFSMId() <= kCRCErrorFSMId) {
             line.Print<"  slave = %2u, state = %3u,">(GetFSMId(), GetFSMState());
             line.PrintInBase<" checksum = %2.2x", " checksum = %3u">(GetCRC());
         } else {
@@ -205,12 +206,12 @@ void KLinSendError::CoerceToString(KLogLine& buffer, KLogFormat format, std::int
     KAsciiLine::Compose(buffer, format, time, *this, [this](KAsciiLine& line) {
         line.PrintHead<"%s %-12.1x TransmErr ", "%s %-12.1d TransmErr ", "%s %s TransmErr ">(GetId(),
                                                                                              GetSubIdentifier());
-        if (GetFSMId() <= kMaxLoggedSlave) {
+        if (GetFSMId() <= kMaxSlaveFSMId) {
             line.Print<"slave = %2u, state = %3u">(GetFSMId(), GetFSMState());
         }
         PrintTiming(line, *this);
         PrintBusTail(line, *this);
-        line.PrintTime<"   EOH = ">(GetPIDByteTimestamp());
+        line.PrintTime<kFieldFormat<"   ", kEndOfHeader>>(GetPIDByteTimestamp());
         PrintHeaderRate(line, *this);
         PrintChecksumModel(line, *this);
     });
@@ -234,12 +235,13 @@ void KLinReceiveError::CoerceToString(KLogLine& buffer, KLogFormat format, std::
         }
         PrintBusTail(line, *this);
         if (HasLoggedEndOfHeader(record)) {
-            line.PrintTime<"  EOH = ">(GetPIDByteTimestamp());
+            line.PrintTime<kFieldFormat<"  ", kEndOfHeader>>(GetPIDByteTimestamp());
             if (const std::size_t count = CountLoggedByteEnds(record); count > 0) {
-                PrintByteEnds<"  EOB = ">(line, *this, count);
+                PrintByteEnds<kFieldFormat<"  ", kByteEnds>>(line, *this, count);
             }
         }
-        line.Print<"  RBR = %-5u  RSO = %-8u">(GetResponseBaudrate(), Low32(GetEarlyStopbitOffsetResponse()));
+        line.Print<kFieldFormat<"  ", kResponseBaudrate, "%-5u">>(GetResponseBaudrate());
+        line.Print<kFieldFormat<"  ", kResponseOffset, "%-8u">>(Low32(GetEarlyStopbitOffsetResponse()));
         PrintHeaderRate(line, *this);
         PrintChecksumModel(line, *this);
     });
@@ -256,9 +258,9 @@ void KLinShortOrSlowResponse::CoerceToString(KLogLine& buffer, KLogFormat format
         }
         line.Print<" SlowResponse = %d InterruptedByBreak = %d">(record.mSlowResponse, record.mInterruptedByBreak);
         PrintBusTail(line, *this);
-        line.PrintTime<"   EOH = ">(GetPIDByteTimestamp());
+        line.PrintTime<kFieldFormat<"   ", kEndOfHeader>>(GetPIDByteTimestamp());
         if (!GetValidBytes().empty()) {
-            PrintByteEnds<"   EOB = ">(line, *this, CountLoggedByteEnds(record));
+            PrintByteEnds<kFieldFormat<"   ", kByteEnds>>(line, *this, CountLoggedByteEnds(record));
         }
         PrintHeaderRate(line, *this);
         PrintChecksumModel(line, *this);

@@ -5,6 +5,9 @@
 #include "host/base/Saturate.h"
 #include "lin/log/AsciiLine.h"
 #include "lin/log/LinLogReaderHelper.h"
+#include "lin/log/LoggedFields.h"
+
+using namespace NLoggedFields;
 
 namespace {
 
@@ -20,12 +23,35 @@ template <KScanStyle style>
     time.mValue = KLinLogReaderHelper::ParseTimestamp(in);
 }
 
+/// Takes the field's keyword if it comes next, however its words are spaced.
+template <KScanStyle style>
+[[gnu::always_inline]] inline bool AcceptKeyword(KLineScanner<style>& in, const KLoggedField& field) {
+    std::string_view words = field.mKeyword;
+    for (std::size_t end = 0; !words.empty(); words.remove_prefix(std::min(end + 1, words.size()))) {
+        end = std::min(words.find(' '), words.size());
+        if (!in.Accept(words.substr(0, end))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Where the field's keyword and its " =" stand, from `position` on; npos if nowhere.
+std::size_t FindField(std::string_view line, std::size_t position, const KLoggedField& field) {
+    constexpr std::string_view kAssignment = " =";
+    std::size_t found = line.find(field.mKeyword, position);
+    while (found != std::string_view::npos && line.substr(found + field.mKeyword.size()).substr(0, 2) != kAssignment) {
+        found = line.find(field.mKeyword, found + 1);
+    }
+    return found;
+}
+
 // A rule reads what follows the first keyword of its group, and stores the values if all is well.
 
 constexpr auto kBusEventData = [](auto& in, KILinBusEvent& record) {
     KTime start;
     std::uint32_t baudrate = 0;
-    if (!in.Match("=", start, "BR =", baudrate)) {
+    if (!in.Match("=", start) || !AcceptKeyword(in, kBaudrate) || !in.Match("=", baudrate)) {
         return false;
     }
     record.mStartOfFrame = start.mValue;
@@ -44,7 +70,7 @@ constexpr auto kSyncFieldData = [](auto& in, KILinSynchFieldEvent& record) {
     return true;
 };
 
-constexpr auto kSubIdentifier = [](auto& in, KLinSubIdentifier& subIdentifier, KNumberBase base) {
+constexpr auto kSubIdentifierData = [](auto& in, KLinSubIdentifier& subIdentifier, KNumberBase base) {
     std::uint32_t nad = 0;
     std::uint32_t messageId = 0;
     std::uint32_t supplierId = 0;
@@ -68,7 +94,7 @@ constexpr auto kByteTimestamps = []<typename Scanner>(Scanner& in, KILinDatabyte
     const int byteCount = count == KLinLogReaderHelper::kCountFromDlc ? record.mDlc : count;
     const bool mayEndHere = std::is_same_v<Scanner, KWordStream> && in.End();
     if (readsByteEnds && byteCount >= 1 && byteCount <= kLinMaxDataBytes && !mayEndHere) {
-        if (!in.Match("EOB =")) {
+        if (!AcceptKeyword(in, kByteEnds) || !in.Match("=")) {
             return false;
         }
         for (std::int64_t& stamp : std::span(stamps).subspan(1, static_cast<std::size_t>(byteCount))) {
@@ -82,7 +108,7 @@ constexpr auto kByteTimestamps = []<typename Scanner>(Scanner& in, KILinDatabyte
     return true;
 };
 
-constexpr auto kEndOfFrame = [](auto& in, KILinDatabyteTimestampEvent& record) {
+constexpr auto kEndOfFrameData = [](auto& in, KILinDatabyteTimestampEvent& record) {
     KTime end;
     if (!in.Match("=", end)) {
         return false;
@@ -93,7 +119,7 @@ constexpr auto kEndOfFrame = [](auto& in, KILinDatabyteTimestampEvent& record) {
     return true;
 };
 
-constexpr auto kHeaderBaudrate = [](auto& in, double& result) {
+constexpr auto kHeaderBaudrateData = [](auto& in, double& result) {
     constexpr double kLimit = 100'000;
     double baudrate = 0;
     const bool isValid = in.Match("=", baudrate) && baudrate >= 0 && baudrate < kLimit;
@@ -101,7 +127,7 @@ constexpr auto kHeaderBaudrate = [](auto& in, double& result) {
     return isValid;
 };
 
-constexpr auto kResponseBaudrate = [](auto& in, std::uint32_t& result) {
+constexpr auto kResponseBaudrateData = [](auto& in, std::uint32_t& result) {
     std::uint32_t baudrate = 0;
     const bool isValid = in.Match("=", baudrate);
     result = isValid ? baudrate : result;
@@ -115,7 +141,7 @@ constexpr auto kOffset = [](auto& in, std::int64_t& result) {
     return isValid;
 };
 
-constexpr auto kChecksumModel = [](auto& in, KLinChecksumModel& result) {
+constexpr auto kChecksumModelData = [](auto& in, KLinChecksumModel& result) {
     using enum KLinChecksumModel;
     std::string_view word;
     if (in.Match("=", word)) {
@@ -132,29 +158,30 @@ constexpr auto kChecksumModel = [](auto& in, KLinChecksumModel& result) {
 constexpr auto kTimingInBits = []<typename Scanner>(Scanner& in, std::uint8_t& headerTime, std::uint8_t& fullTime) {
     const auto readBits = [&in](std::uint8_t& result) {
         std::uint32_t bits = 0;
-        const bool isValid = in.Match("time =", bits);
+        const bool isValid = in.Match("=", bits);
         result = isValid && std::in_range<std::uint8_t>(bits) ? static_cast<std::uint8_t>(bits) : result;
         return isValid;
     };
-    return readBits(headerTime) && (Scanner::kSkipsCommas || in.Match(",")) && in.Match("full") && readBits(fullTime);
+    return readBits(headerTime) && (Scanner::kSkipsCommas || in.Match(",")) && AcceptKeyword(in, kFullTime) &&
+           readBits(fullTime);
 };
 
 /// The text form of a rule. `position` may be npos.
 template <typename Rule, typename... Arguments>
-std::size_t ParseText(std::string_view line, std::size_t position, std::string_view keyword, Rule rule,
+std::size_t ParseText(std::string_view line, std::size_t position, const KLoggedField& field, Rule rule,
                       Arguments&&... arguments) {
     if (position >= line.size()) {
         return 0;
     }
     KWordStream in(line.substr(position));
-    return in.Accept(keyword) && rule(in, arguments...) ? position + in.GetPosition() : 0;
+    return AcceptKeyword(in, field) && rule(in, arguments...) ? position + in.GetPosition() : 0;
 }
 
 /// The token form of a rule.
 template <typename Rule, typename... Arguments>
-[[gnu::always_inline]] inline bool ParseTokens(KTokens& in, std::string_view keyword, Rule rule,
+[[gnu::always_inline]] inline bool ParseTokens(KTokens& in, const KLoggedField& field, Rule rule,
                                                Arguments&&... arguments) {
-    if (!in.Accept(keyword)) {
+    if (!AcceptKeyword(in, field)) {
         return false;
     }
     in.SetIntegerMode(10);
@@ -250,92 +277,92 @@ std::int64_t KLinLogReaderHelper::ParseTimestamp(std::istream& stream) {
 
 std::size_t KLinLogReaderHelper::ParseLINBusEventData(std::string_view line, std::size_t position,
                                                       KILinBusEvent& record) const {
-    return ParseText(line, line.find("SOF =", position), "SOF", kBusEventData, record);
+    return ParseText(line, FindField(line, position, kStartOfFrame), kStartOfFrame, kBusEventData, record);
 }
 
 bool KLinLogReaderHelper::ParseLINBusEventData(KTokens& tokens, KILinBusEvent& record) const {
-    return ParseTokens(tokens, "SOF", kBusEventData, record);
+    return ParseTokens(tokens, kStartOfFrame, kBusEventData, record);
 }
 
 std::size_t KLinLogReaderHelper::ParseLINSyncFieldEventData(std::string_view line, std::size_t position,
                                                             KILinSynchFieldEvent& record) const {
-    return ParseText(line, position, "break", kSyncFieldData, record);
+    return ParseText(line, position, kSyncBreak, kSyncFieldData, record);
 }
 
 bool KLinLogReaderHelper::ParseLINSyncFieldEventData(KTokens& tokens, KILinSynchFieldEvent& record) const {
-    return ParseTokens(tokens, "break", kSyncFieldData, record);
+    return ParseTokens(tokens, kSyncBreak, kSyncFieldData, record);
 }
 
 std::size_t KLinLogReaderHelper::ParseLINSubidentifier(std::string_view line, std::size_t position,
                                                        KILinMessageDescriptor& record) const {
-    const std::size_t start = line.find("subId =", position);
+    const std::size_t start = FindField(line, position, kSubIdentifier);
     return start != std::string_view::npos
-               ? ParseText(line, start, "subId", kSubIdentifier, record.mSubIdentifier, mNumberBase)
+               ? ParseText(line, start, kSubIdentifier, kSubIdentifierData, record.mSubIdentifier, mNumberBase)
                : position;
 }
 
 bool KLinLogReaderHelper::ParseLINSubidentifier(KTokens& tokens, KILinMessageDescriptor& record) const {
-    return !tokens.Accept("subId") || kSubIdentifier(tokens, record.mSubIdentifier, mNumberBase);
+    return !AcceptKeyword(tokens, kSubIdentifier) || kSubIdentifierData(tokens, record.mSubIdentifier, mNumberBase);
 }
 
 std::size_t KLinLogReaderHelper::ParseLINDatabyteTimestampEventData(std::string_view line, std::size_t position,
                                                                     KILinDatabyteTimestampEvent& record,
                                                                     bool readsByteEnds, int count) const {
-    return ParseText(line, position, "EOH", kByteTimestamps, record, readsByteEnds, count);
+    return ParseText(line, position, kEndOfHeader, kByteTimestamps, record, readsByteEnds, count);
 }
 
 bool KLinLogReaderHelper::ParseLINDatabyteTimestampEventData(KTokens& tokens, KILinDatabyteTimestampEvent& record,
                                                              bool readsByteEnds, int count) const {
-    return ParseTokens(tokens, "EOH", kByteTimestamps, record, readsByteEnds, count);
+    return ParseTokens(tokens, kEndOfHeader, kByteTimestamps, record, readsByteEnds, count);
 }
 
 std::size_t KLinLogReaderHelper::ParseLINEndOfFrame(std::string_view line, std::size_t position,
                                                     KILinDatabyteTimestampEvent& record) const {
-    return ParseText(line, position, "EOF", kEndOfFrame, record);
+    return ParseText(line, position, kEndOfFrame, kEndOfFrameData, record);
 }
 
 bool KLinLogReaderHelper::ParseLINEndOfFrame(KTokens& tokens, KILinDatabyteTimestampEvent& record) const {
-    return ParseTokens(tokens, "EOF", kEndOfFrame, record);
+    return ParseTokens(tokens, kEndOfFrame, kEndOfFrameData, record);
 }
 
 std::size_t KLinLogReaderHelper::ParseLINMeasuredHeaderBaudrate(std::string_view line, std::size_t position,
                                                                 KILinMessageDescriptor& record) const {
-    return ParseText(line, position, "HBR", kHeaderBaudrate, record.mMeasuredHeaderBaudrate);
+    return ParseText(line, position, kHeaderBaudrate, kHeaderBaudrateData, record.mMeasuredHeaderBaudrate);
 }
 
 bool KLinLogReaderHelper::ParseLINMeasuredHeaderBaudrate(KTokens& tokens, KILinMessageDescriptor& record) const {
-    return ParseTokens(tokens, "HBR", kHeaderBaudrate, record.mMeasuredHeaderBaudrate);
+    return ParseTokens(tokens, kHeaderBaudrate, kHeaderBaudrateData, record.mMeasuredHeaderBaudrate);
 }
 
 std::size_t KLinLogReaderHelper::ParseLINEarlyStopbitOffset(std::string_view line, std::size_t position,
                                                             KILinDatabyteTimestampEvent& record) const {
-    return ParseText(line, position, "HSO", kOffset, record.mEarlyStopbitOffset);
+    return ParseText(line, position, kHeaderOffset, kOffset, record.mEarlyStopbitOffset);
 }
 
 bool KLinLogReaderHelper::ParseLINEarlyStopbitOffset(KTokens& tokens, KILinDatabyteTimestampEvent& record) const {
-    return ParseTokens(tokens, "HSO", kOffset, record.mEarlyStopbitOffset);
+    return ParseTokens(tokens, kHeaderOffset, kOffset, record.mEarlyStopbitOffset);
 }
 
 template <typename Record>
 std::size_t KLinLogReaderHelper::ParseLINResponseBaudrate(std::string_view line, std::size_t position,
                                                           Record& record) const {
-    return ParseText(line, position, "RBR", kResponseBaudrate, record.mResponseBaudrate);
+    return ParseText(line, position, kResponseBaudrate, kResponseBaudrateData, record.mResponseBaudrate);
 }
 
 template <typename Record>
 bool KLinLogReaderHelper::ParseLINResponseBaudrate(KTokens& tokens, Record& record) const {
-    return ParseTokens(tokens, "RBR", kResponseBaudrate, record.mResponseBaudrate);
+    return ParseTokens(tokens, kResponseBaudrate, kResponseBaudrateData, record.mResponseBaudrate);
 }
 
 template <typename Record>
 std::size_t KLinLogReaderHelper::ParseLINEarlyStopbitOffsetResponse(std::string_view line, std::size_t position,
                                                                     Record& record) const {
-    return ParseText(line, position, "RSO", kOffset, record.mEarlyStopbitOffsetResponse);
+    return ParseText(line, position, kResponseOffset, kOffset, record.mEarlyStopbitOffsetResponse);
 }
 
 template <typename Record>
 bool KLinLogReaderHelper::ParseLINEarlyStopbitOffsetResponse(KTokens& tokens, Record& record) const {
-    return ParseTokens(tokens, "RSO", kOffset, record.mEarlyStopbitOffsetResponse);
+    return ParseTokens(tokens, kResponseOffset, kOffset, record.mEarlyStopbitOffsetResponse);
 }
 
 // The argument is a type, which parentheses would break.
@@ -354,22 +381,22 @@ INSTANTIATE_RESPONSE_PARSERS(KILinReceiveError);
 
 std::size_t KLinLogReaderHelper::ParseLINChecksumModel(std::string_view line, std::size_t position,
                                                        KLinChecksumModel& model) const {
-    return ParseText(line, position, "CSM", kChecksumModel, model);
+    return ParseText(line, position, kChecksumModel, kChecksumModelData, model);
 }
 
 bool KLinLogReaderHelper::ParseLINChecksumModel(KTokens& tokens, KLinChecksumModel& model) const {
     // No number follows, so the integer mode stays.
-    return tokens.Accept("CSM") && kChecksumModel(tokens, model);
+    return AcceptKeyword(tokens, kChecksumModel) && kChecksumModelData(tokens, model);
 }
 
 std::size_t KLinLogReaderHelper::ParseLinTimingInBits(std::string_view line, std::size_t position,
                                                       std::uint8_t& headerTime, std::uint8_t& fullTime) const {
-    return ParseText(line, line.find("header time =", position), "header", kTimingInBits, headerTime, fullTime);
+    return ParseText(line, FindField(line, position, kHeaderTime), kHeaderTime, kTimingInBits, headerTime, fullTime);
 }
 
 bool KLinLogReaderHelper::ParseLinTimingInBits(KTokens& tokens, std::uint8_t& headerTime,
                                                std::uint8_t& fullTime) const {
-    return ParseTokens(tokens, "header", kTimingInBits, headerTime, fullTime);
+    return ParseTokens(tokens, kHeaderTime, kTimingInBits, headerTime, fullTime);
 }
 
 bool KLinLogReaderHelper::ParseLINReceiveErrorDescription(KTokens& tokens, KILinReceiveError& record) const {

@@ -1,8 +1,38 @@
 #pragma once
 
+#include <string_view>
+
 #include "lin/record/FrameRecords.h"
 
-// How much of a response that broke off stands in its log line. Writer and importer have to agree on it.
+// What the writer and the importer of the text log have to agree on.
+
+/// A field of the lines about frames that is found by its keyword: the writer puts " = " and the value behind the
+/// keyword, and the importer's messages name the field by the keyword and by what its value is.
+struct KLoggedField {
+    std::string_view mKeyword;
+    std::string_view mValue;  ///< As a message words it; empty where the keyword says enough.
+};
+
+namespace NLoggedFields {
+
+inline constexpr KLoggedField kStartOfFrame{"SOF", "a time"};
+inline constexpr KLoggedField kBaudrate{"BR", "a rate"};
+inline constexpr KLoggedField kSyncBreak{"break", "two lengths"};
+inline constexpr KLoggedField kSubIdentifier{"subId", "three numbers"};
+inline constexpr KLoggedField kHeaderTime{"header time", {}};
+inline constexpr KLoggedField kFullTime{"full time", {}};
+inline constexpr KLoggedField kEndOfHeader{"EOH", "a time"};
+inline constexpr KLoggedField kByteEnds{"EOB", "one for each byte"};
+inline constexpr KLoggedField kEndOfFrame{"EOF", "a time"};
+inline constexpr KLoggedField kResponseBaudrate{"RBR", "a rate"};
+inline constexpr KLoggedField kHeaderBaudrate{"HBR", "a rate"};
+inline constexpr KLoggedField kHeaderOffset{"HSO", "an offset"};
+inline constexpr KLoggedField kResponseOffset{"RSO", "an offset"};
+inline constexpr KLoggedField kChecksumModel{"CSM", "a checksum model"};
+
+}  // namespace NLoggedFields
+
+// How much of a response that broke off stands in its log line.
 
 inline std::size_t CountLoggedBytes(const KILinReceiveError& record) {
     return record.mHasDatabytes != 0 ? record.GetValidBytes().size() : 0;

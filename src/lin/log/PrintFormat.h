@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 /// A printf format that is taken apart while compiling. It knows the flags "-" and "0", width and precision.
@@ -21,6 +22,17 @@ struct KPrintFormat {
     consteval KPrintFormat(const char (&text)[size]) {  // NOLINT(google-explicit-constructor): stands for a literal.
         std::ranges::copy(text, mText.begin());
     }
+
+    /// The parts one after the other; `size` has to be their length and one.
+    consteval explicit KPrintFormat(std::initializer_list<std::string_view> parts) {
+        auto next = mText.begin();
+        for (const std::string_view part : parts) {
+            next = std::ranges::copy(part, next).out;
+        }
+    }
+
+    /// Without the NUL.
+    consteval std::string_view GetText() const { return {mText.data(), size - 1}; }
 
     /// The text and the conversion of the nth argument.
     consteval KPiece GetPiece(std::size_t n) const {

@@ -18,7 +18,6 @@ using KPublisherType = KLinDatabyteTimestampEvent::KPublisherType;
 
 namespace {
 
-using NLinTrace::kMaxShownFSMId;
 using NLinTrace::kSyncByte;
 /// An invalid character in the identifier byte: the byte that came is the offending one.
 constexpr KLinStateReason kIdentifierParityError{KKind::kIllegalCharacter, KPosition::kIdentifier};
@@ -115,13 +114,13 @@ constexpr std::array kReceiveErrorColumns{
                                  }},
     KColumnRow<KLinReceiveError>{kStateMachineId,
                                  [](const KLinReceiveError& error, KTraceControlLineItem& item) {
-                                     return !error.IsShortError() && error.GetFSMId() <= kMaxShownFSMId
+                                     return !error.IsShortError() && error.GetFSMId() <= kMaxSlaveFSMId
                                                 ? NLinCell::Plain(item.mCell, error.GetFSMId())
                                                 : 0;
                                  }},
     KColumnRow<KLinReceiveError>{kStateMachineState,
                                  [](const KLinReceiveError& error, KTraceControlLineItem& item) {
-                                     return !error.IsShortError() && error.GetFSMId() <= kMaxShownFSMId
+                                     return !error.IsShortError() && error.GetFSMId() <= kMaxSlaveFSMId
                                                 ? NLinCell::Plain(item.mCell, error.GetFSMState())
                                                 : 0;
                                  }},
@@ -167,13 +166,13 @@ constexpr std::array kSendErrorColumns{
                               }},
     KColumnRow<KLinSendError>{kStateMachineId,
                               [](const KLinSendError& error, KTraceControlLineItem& item) {
-                                  return error.GetFSMId() <= kMaxShownFSMId
+                                  return error.GetFSMId() <= kMaxSlaveFSMId
                                              ? NLinCell::Plain(item.mCell, error.GetFSMId())
                                              : 0;
                               }},
     KColumnRow<KLinSendError>{kStateMachineState,
                               [](const KLinSendError& error, KTraceControlLineItem& item) {
-                                  return error.GetFSMId() <= kMaxShownFSMId
+                                  return error.GetFSMId() <= kMaxSlaveFSMId
                                              ? NLinCell::Plain(item.mCell, error.GetFSMState())
                                              : 0;
                               }},

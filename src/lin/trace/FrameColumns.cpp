@@ -22,7 +22,6 @@ using KMessageType = KLinMessage::KMessageType;
 
 namespace {
 
-using NLinTrace::kMaxShownFSMId;
 constexpr std::uint32_t kNoDlc = 0xFFFFFFFF;
 constexpr std::uint32_t kNoChecksum = 256;
 constexpr std::uint8_t kUserDefinedId = 0x3E;
@@ -58,12 +57,12 @@ int FillFrameDuration(const Frame& frame, KTraceControlLineItem& item) {
 
 template <typename Frame>
 int FillFSMId(const Frame& frame, KTraceControlLineItem& item) {
-    return frame.GetFSMId() <= kMaxShownFSMId ? NLinCell::Plain(item.mCell, frame.GetFSMId()) : 0;
+    return frame.GetFSMId() <= kMaxSlaveFSMId ? NLinCell::Plain(item.mCell, frame.GetFSMId()) : 0;
 }
 
 template <typename Frame>
 int FillFSMState(const Frame& frame, KTraceControlLineItem& item) {
-    return frame.GetFSMId() <= kMaxShownFSMId ? NLinCell::Plain(item.mCell, frame.GetFSMState()) : 0;
+    return frame.GetFSMId() <= kMaxSlaveFSMId ? NLinCell::Plain(item.mCell, frame.GetFSMState()) : 0;
 }
 
 template <typename Frame>

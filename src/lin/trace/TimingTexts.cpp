@@ -115,6 +115,7 @@ int KLinBusEvent::GetBusIdleAsStr(KTraceControlLineItem& item, std::int64_t star
     if (start <= 0 || pData == nullptr) {
         return 0;
     }
+    // Not TimeBetween: a frame that starts right at the end of the one before shows an idle time of 0.
     const std::int64_t previousEnd = pData->GetPreviousEofNSChan();
     return previousEnd > 0 && previousEnd <= start
                ? FillMilliseconds(item.mCell, SaturatingSubtract(start, previousEnd))
@@ -134,8 +135,9 @@ bool KLinDatabyteTimestampEvent::GetFrameDurationAsString(std::string& text, std
 bool KLinDatabyteTimestampEvent::GetResponseDurationAsString(std::string& text, std::int64_t endOfFrame,
                                                              std::int64_t& duration) const {
     const std::int64_t start = GetPIDByteTimestamp();
+    // The caller is given the difference even where it is no duration.
     duration = SaturatingSubtract(endOfFrame, start);
-    if (endOfFrame < 1 || start < 1 || duration < 1) {
+    if (TimeBetween(start, endOfFrame) == 0) {
         return false;
     }
     text = PrintMillisecondsAndBits(duration);
@@ -146,9 +148,9 @@ bool KLinDatabyteTimestampEvent::GetResponseToleranceAsString(std::string& text,
                                                               double& tolerance) const {
     const std::int64_t start = GetPIDByteTimestamp();
     const std::int64_t bitTime = GetBitTimeNs();
-    const std::int64_t duration = SaturatingSubtract(endOfFrame, start);
+    const std::int64_t duration = TimeBetween(start, endOfFrame);
     // Without a bit time or a known length there is nothing to compare the response with.
-    if (endOfFrame <= 0 || start <= 0 || duration <= 0 || bitTime <= 0 || GetDlc() < 0) {
+    if (duration == 0 || bitTime <= 0 || GetDlc() < 0) {
         return false;
     }
     const auto nominal =
@@ -205,8 +207,8 @@ int KLinDatabyteTimestampEvent::GetSlotDelayAsStr(KTraceControlLineItem& item) c
         return 0;
     }
     const std::int64_t next = pData->GetNextSofNSChan();
-    if (next >= 1 && next > start) {
-        return FillGap(item.mCell, SaturatingSubtract(next, start));
+    if (const std::int64_t delay = TimeBetween(start, next); delay > 0) {
+        return FillGap(item.mCell, delay);
     }
     // A line updated in place shows the delay after the event before, until its own successor comes.
     if (next == 0 && pData->IsFixedBufferUsed() && pData->IsReferencedFromTraceExtender() &&
@@ -222,6 +224,7 @@ int KLinDatabyteTimestampEvent::GetInterframeSpaceAsStr(KTraceControlLineItem& i
     if (endOfFrame <= 0 || pData == nullptr || !pData->IsSofForInterframeSpace()) {
         return 0;
     }
+    // Not TimeBetween: a frame that the next one follows at once has a space of 0, less the offset.
     const std::int64_t next = pData->GetNextSofNSChan();
     if (next >= 1 && next >= endOfFrame) {
         return FillGap(item.mCell, SaturatingSubtract(SaturatingSubtract(next, endOfFrame), offset));

@@ -11,8 +11,6 @@ namespace NLinTrace {
 
 /// The byte of the sync field, which every header begins with.
 inline constexpr std::uint8_t kSyncByte = 0x55;
-/// The highest state machine that the trace names; a higher id stands for none.
-inline constexpr std::uint8_t kMaxShownFSMId = 63;
 /// The trace's colour of a LIN line that has no colour of its own.
 inline constexpr std::int32_t kPlainColor = 82;
 

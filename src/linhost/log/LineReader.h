@@ -13,7 +13,8 @@ public:
     static constexpr std::size_t kMaxLength = 4096;
 
     struct KLine {
-        /// Without the line end. Valid until the next line is read. Only the beginning of a line that is too long.
+        /// Without the line end; a CR that no LF follows is part of the text. Valid until the next line is read. Only
+        /// the beginning of a line that is too long.
         std::string_view mText;
         bool mIsTooLong;
         bool mHasLineEnd;

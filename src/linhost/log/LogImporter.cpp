@@ -1,5 +1,7 @@
 #include "linhost/log/LogImporter.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "host/base/Text.h"
@@ -35,14 +37,19 @@ KLogImporter::KLogImporter(IEventDispatcher& dispatcher) : mDispatcher(dispatche
 }
 
 void KLogImporter::Import(const KLineReader::KLine& line) {
+    // Checked before anything else, comments included: a file whose lines end in CR alone is one long line, and if
+    // that began with "#" the whole log would pass for a comment.
+    if (line.mText.find('\r') != std::string_view::npos) {
+        throw KBadLine("the line holds a CR without an LF after it; lines end in LF or CR LF");
+    }
+    if (line.mIsTooLong) {
+        throw KBadLine(fmt::format("the line is longer than {} characters", KLineReader::kMaxLength));
+    }
     mTokens = KTokens(line.mText);
     const std::string_view text = mTokens.GetRest();
     if (text.starts_with('#')) {
         ImportComment(text.substr(1));
         return;
-    }
-    if (line.mIsTooLong) {
-        throw KBadLine(fmt::format("the line is longer than {} characters", KLineReader::kMaxLength));
     }
     if (text.empty()) {
         return;
@@ -159,6 +166,15 @@ bool KLogImporter::ReadIsTx() {
     return isTx;
 }
 
-void KLogImporter::Reject(const char* pWhat) const {
-    throw KBadLine(fmt::format("expected {} near column {}", pWhat, mTokens.GetPosition() + 1));
+void KLogImporter::Reject(std::string_view what) const {
+    throw KBadLine(fmt::format("expected {} near column {}", what, mTokens.GetPosition() + 1));
+}
+
+void KLogImporter::RejectFields(std::initializer_list<KLoggedField> fields) const {
+    std::string what;
+    for (const auto& [keyword, value] : fields) {
+        fmt::format_to(std::back_inserter(what), R"({}"{}"{}{})", what.empty() ? "" : " and ", keyword,
+                       value.empty() ? "" : " with ", value);
+    }
+    Reject(what);
 }

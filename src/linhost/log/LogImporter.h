@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string_view>
 
 #include "host/measurement/RuntimeNode.h"
 #include "lin/log/LinLogReaderHelper.h"
+#include "lin/log/LoggedFields.h"
 #include "linhost/log/LineReader.h"
 
 /// How every object of a binary log begins, and what is said when one is given in place of a text log.
@@ -104,7 +106,14 @@ private:
             Reject(pWhat);
         }
     }
-    [[noreturn]] void Reject(const char* pWhat) const;
+    /// The same for fields that the module writes, which the message names as the writer spells them.
+    void RequireFields(bool isMet, std::initializer_list<KLoggedField> fields) const {
+        if (!isMet) [[unlikely]] {
+            RejectFields(fields);
+        }
+    }
+    [[noreturn]] void Reject(std::string_view what) const;
+    [[noreturn]] void RejectFields(std::initializer_list<KLoggedField> fields) const;
 
     /// Completes the record with the line's time and channel, if nothing is left of the line.
     void Finish(KILinEvent& record) const {

@@ -86,10 +86,8 @@ void KLogImporter::ReadWakeup() {
     ReadDecimal(R"("LengthCode" with a number)", "LengthCode =", lengthCode);
     record.mLengthInfo = static_cast<KILinWakeupEvent::KLengthInfo>(lengthCode);
     // The line doesn't give the width, but the event is stamped at the end of the pulse.
-    if (record.mStartOfFrame > 0) {
-        const std::int64_t width = (mTime - record.mStartOfFrame) / kNanosecondsPerMicrosecond;
-        record.mWidth = SaturatingCast<std::uint32_t>(static_cast<double>(width));
-    }
+    const std::int64_t width = TimeBetween(record.mStartOfFrame, mTime) / kNanosecondsPerMicrosecond;
+    record.mWidth = SaturatingCast<std::uint32_t>(static_cast<double>(width));
     FinishAndDispatch<KLinWakeupEvent>(record);
 }
 

@@ -8,6 +8,8 @@
 #include "lin/log/LoggedFields.h"
 #include "linhost/log/LogImporter.h"
 
+using namespace NLoggedFields;
+
 namespace {
 
 /// Stands for all values that are no model, which a line gives as "error".
@@ -73,27 +75,31 @@ void KLogImporter::ReadSlaveIfAny(Record& record) {
 
 template <typename Record>
 void KLogImporter::ReadTiming(Record& record) {
-    Require(mHelper.ParseLinTimingInBits(mTokens, record.mHeaderTime, record.mFullTime),
-            R"("header time" and "full time")");
+    RequireFields(mHelper.ParseLinTimingInBits(mTokens, record.mHeaderTime, record.mFullTime),
+                  {kHeaderTime, kFullTime});
 }
 
 void KLogImporter::ReadBusPart(KILinBusEvent& record) {
-    Require(mHelper.ParseLINBusEventData(mTokens, record), R"("SOF" with a time and "BR" with a rate)");
+    RequireFields(mHelper.ParseLINBusEventData(mTokens, record), {kStartOfFrame, kBaudrate});
 }
 
 void KLogImporter::ReadSyncPart(KILinSynchFieldEvent& record) {
     ReadBusPart(record);
-    Require(mHelper.ParseLINSyncFieldEventData(mTokens, record), R"("break" with two lengths)");
+    RequireFields(mHelper.ParseLINSyncFieldEventData(mTokens, record), {kSyncBreak});
 }
 
 void KLogImporter::ReadBusTail(KILinMessageDescriptor& record) {
     ReadSyncPart(record);
-    Require(mHelper.ParseLINSubidentifier(mTokens, record), R"("subId" with three numbers)");
+    RequireFields(mHelper.ParseLINSubidentifier(mTokens, record), {kSubIdentifier});
 }
 
 void KLogImporter::ReadByteEnds(KILinDatabyteTimestampEvent& record, std::size_t count) {
-    Require(mHelper.ParseLINDatabyteTimestampEventData(mTokens, record, true, static_cast<int>(count)),
-            count == 0 ? R"("EOH" with a time)" : R"("EOH" with a time and "EOB" with one for each byte)");
+    const bool isRead = mHelper.ParseLINDatabyteTimestampEventData(mTokens, record, true, static_cast<int>(count));
+    if (count == 0) {
+        RequireFields(isRead, {kEndOfHeader});
+    } else {
+        RequireFields(isRead, {kEndOfHeader, kByteEnds});
+    }
 }
 
 void KLogImporter::ReadHeaderRate(KILinDatabyteTimestampEvent& record) {
@@ -101,15 +107,17 @@ void KLogImporter::ReadHeaderRate(KILinDatabyteTimestampEvent& record) {
         // The helper stops short of 100000 bit/s, but a slave may be flashed at more.
         mTokens = start;
         double& rate = record.mMeasuredHeaderBaudrate;
-        Require(mTokens.Match("HBR =", rate) && rate >= 0 && std::isfinite(rate), R"("HBR" with a rate)");
+        RequireFields(
+            mTokens.Accept(kHeaderBaudrate.mKeyword) && mTokens.Match("=", rate) && rate >= 0 && std::isfinite(rate),
+            {kHeaderBaudrate});
     }
-    Require(mHelper.ParseLINEarlyStopbitOffset(mTokens, record), R"("HSO" with an offset)");
+    RequireFields(mHelper.ParseLINEarlyStopbitOffset(mTokens, record), {kHeaderOffset});
 }
 
 void KLogImporter::ReadChecksumModel(KILinMessageDescriptor& record) {
     if (const KTokens start = mTokens; !mHelper.ParseLINChecksumModel(mTokens, record.mChecksumModel)) {
         mTokens = start;
-        Require(mTokens.Match("CSM = error"), R"("CSM" with a checksum model)");
+        RequireFields(mTokens.Accept(kChecksumModel.mKeyword) && mTokens.Match("= error"), {kChecksumModel});
         record.mChecksumModel = kFaultyChecksumModel;
     }
 }
@@ -127,22 +135,22 @@ std::uint16_t KLogImporter::ReadCompleteFrame(Record& record) {
     std::conditional_t<std::is_same_v<Record, KILinMessage>, std::uint8_t, std::uint16_t> checksum = 0;
     ReadInBase(R"("checksum" with a byte)", "checksum =", checksum);
     ReadTiming(record);
-    if (!mTokens.NextIs("SOF")) {
-        SkipTo({"SOF"});  // The 5.2-compatible fields only repeat what follows.
+    if (!mTokens.NextIs(kStartOfFrame.mKeyword)) {
+        SkipTo({kStartOfFrame.mKeyword});  // The 5.2-compatible fields only repeat what follows.
     }
     ReadBusTail(record);
     ReadByteEnds(record, length);
     ReadDecimal(R"("sim" with a flag)", "sim =", record.mSimulated);
     if (length == 0) {
         // The helper would drop the time.
-        Require(mTokens.Match("EOF ="), R"("EOF" with a time)");
+        RequireFields(mTokens.Accept(kEndOfFrame.mKeyword) && mTokens.Match("="), {kEndOfFrame});
         record.mByteTimestamps[1] = KLinLogReaderHelper::ParseTimestamp(mTokens);
     } else {
-        Require(mHelper.ParseLINEndOfFrame(mTokens, record), R"("EOF" with a time)");
+        RequireFields(mHelper.ParseLINEndOfFrame(mTokens, record), {kEndOfFrame});
     }
-    Require(mHelper.ParseLINResponseBaudrate(mTokens, record), R"("RBR" with a rate)");
+    RequireFields(mHelper.ParseLINResponseBaudrate(mTokens, record), {kResponseBaudrate});
     ReadHeaderRate(record);
-    Require(mHelper.ParseLINEarlyStopbitOffsetResponse(mTokens, record), R"("RSO" with an offset)");
+    RequireFields(mHelper.ParseLINEarlyStopbitOffsetResponse(mTokens, record), {kResponseOffset});
     ReadChecksumModel(record);
     Finish(record);
 
@@ -215,8 +223,8 @@ void KLogImporter::ReadReceiveError(std::uint8_t id, std::int8_t dlc) {
     if (HasLoggedEndOfHeader(record)) {
         ReadByteEnds(record, CountLoggedByteEnds(record));
     }
-    Require(mHelper.ParseLINResponseBaudrate(mTokens, record), R"("RBR" with a rate)");
-    Require(mHelper.ParseLINEarlyStopbitOffsetResponse(mTokens, record), R"("RSO" with an offset)");
+    RequireFields(mHelper.ParseLINResponseBaudrate(mTokens, record), {kResponseBaudrate});
+    RequireFields(mHelper.ParseLINEarlyStopbitOffsetResponse(mTokens, record), {kResponseOffset});
     ReadHeaderRate(record);
     ReadChecksumModel(record);
     record.mETF = id <= kLinMaxFrameId && IsETF(id);
@@ -236,7 +244,8 @@ void KLogImporter::ReadShortOrSlowResponse(std::uint8_t id, std::int8_t dlc) {
     ReadBusTail(record);
     ReadByteEnds(record, CountLoggedByteEnds(record));
     if (record.mNumberOfRespBytes != 0 && CountLoggedByteEnds(record) == 0) {
-        Require(mTokens.Match("EOB ="), R"("EOB")");
+        // The bytes came, but not one of their ends.
+        RequireFields(mTokens.Accept(kByteEnds.mKeyword) && mTokens.Match("="), {{kByteEnds.mKeyword, {}}});
     }
     ReadHeaderRate(record);
     ReadChecksumModel(record);

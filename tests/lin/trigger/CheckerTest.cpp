@@ -2,7 +2,7 @@
 
 #include "TriggerFixture.h"
 #include "host/measurement/Measurement.h"
-#include "lin/log/LINOfflineDispatchNode.h"
+#include "lin/log/replay/LINOfflineDispatchNode.h"
 #include "lin/module/ManagedLINCallbacks.h"
 #include "lin/trigger/ConfigLINEventWithoutID.h"
 #include "lin/trigger/EventConfigurationChecker.h"

@@ -13,6 +13,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -126,17 +127,46 @@ TEST_F(Convert, BadLinesAreReportedAndSkipped) {
     EXPECT_THAT(reports[20], HasSubstr("5000 lines"));
 }
 
-// The line end is no part of the line's length.
+// The line end is no part of the line's length, and a comment has the same limit as an event.
 TEST_F(Convert, ALineOf4096CharactersIsReadWithEitherLineEnd) {
     const std::string event = "   0.000000000 Li              Baudrate    19200";
-    const auto padded = [&event](std::size_t length, std::string_view end) {
-        return event + std::string(length - event.size(), ' ') + std::string(end);
+    const auto padded = [](const std::string& text, char padding, std::size_t length, std::string_view end) {
+        return text + std::string(length - text.size(), padding) + std::string(end);
     };
-    EXPECT_EQ(Run(padded(4096, "\n") + padded(4096, "\r\n") + padded(4097, "\n") + padded(4097, "\r\n"), {}, "-"),
-              "# numbers: hex\n" + event + '\n' + event + '\n');
+    const std::string log = padded(event, ' ', 4096, "\n") + padded(event, ' ', 4096, "\r\n") +
+                            padded(event, ' ', 4097, "\n") + padded(event, ' ', 4097, "\r\n") +
+                            padded("#", 'c', 4096, "\n") + padded("#", 'c', 4097, "\n") +
+                            padded("#", 'c', 4097, "\r\n");
+    EXPECT_EQ(Run(log, {}, "-"), "# numbers: hex\n" + event + '\n' + event + '\n');
     EXPECT_EQ(mResult.mStatus, 1);
     EXPECT_THAT(Lines(mResult.mErrors), ElementsAre("<stdin>:3: the line is longer than 4096 characters",
-                                                    "<stdin>:4: the line is longer than 4096 characters"));
+                                                    "<stdin>:4: the line is longer than 4096 characters",
+                                                    "<stdin>:6: the line is longer than 4096 characters",
+                                                    "<stdin>:7: the line is longer than 4096 characters"));
+}
+
+// A file whose lines end in CR alone is a single line; that it begins with a comment doesn't make it one.
+TEST_F(Convert, EveryCommandRefusesACRWithoutLF) {
+    const std::string complaint = "the line holds a CR without an LF after it; lines end in LF or CR LF";
+    const std::string oldLineEnds = boost::replace_all_copy(mExample, "\n", "\r");
+    mFolder.Write("out.log", "earlier");
+    EXPECT_EQ(Run(oldLineEnds), "earlier");
+    EXPECT_EQ(mResult.mStatus, 1);
+    EXPECT_THAT(Lines(mResult.mErrors),
+                ElementsAre("<stdin>:1: " + complaint, EndsWith("out.log: nothing was written, as the log has lines "
+                                                                "that could not be read")));
+    for (const char* pCommand : {"stats", "trace"}) {
+        SCOPED_TRACE(pCommand);
+        const KProcessResult result = RunLinhost({pCommand, "-"}, oldLineEnds);
+        EXPECT_EQ(result.mStatus, 1);
+        EXPECT_THAT(Lines(result.mErrors), Contains("<stdin>:1: " + complaint));
+    }
+
+    // Within a line, and before a CR LF, it is just as wrong.
+    const std::string good = "   0.000000000 Li              Baudrate    19200\n";
+    EXPECT_EQ(Run(good + "   0.1 Li Baudrate\r19200\n" + "# a comment\r\r\n" + good, {}, "-"),
+              "# numbers: hex\n" + good + good);
+    EXPECT_THAT(Lines(mResult.mErrors), ElementsAre("<stdin>:2: " + complaint, "<stdin>:3: " + complaint));
 }
 
 TEST_F(Convert, ALogWithABadLineLeavesTheEarlierFileAsItWas) {

@@ -9,6 +9,7 @@
 #include "host/base/LINCallbacks.h"
 #include "host/base/Text.h"
 #include "host/setup/Networks.h"
+#include "support/Files.h"
 #include "support/Process.h"
 
 using namespace SlaveConformanceTester;
@@ -18,16 +19,16 @@ namespace {
 /// The attribute values of each such element, followed by the text of its next line.
 std::vector<std::vector<std::string>> ReadElements(const std::string& module, std::string_view start) {
     std::vector<std::vector<std::string>> elements;
-    std::istringstream lines(module);
-    for (std::string line; std::getline(lines, line);) {
-        if (Trim(line).starts_with(start)) {
+    const std::vector<std::string> lines = Lines(module);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (Trim(lines[n]).starts_with(start)) {
             std::vector<std::string>& fields = elements.emplace_back();
-            std::istringstream tag(line);
+            std::istringstream tag(lines[n]);
             for (std::string field; std::getline(tag, field, '"') && std::getline(tag, field, '"');) {
                 fields.push_back(field);
             }
-            std::getline(lines, line);
-            fields.emplace_back(Trim(line));
+            ++n;
+            fields.emplace_back(n < lines.size() ? Trim(lines[n]) : std::string_view());
         }
     }
     return elements;

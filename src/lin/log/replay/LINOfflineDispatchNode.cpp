@@ -1,4 +1,4 @@
-#include "lin/log/LINOfflineDispatchNode.h"
+#include "lin/log/replay/LINOfflineDispatchNode.h"
 
 #include "lin/channel/LinChecksumModelManager.h"
 #include "lin/record/FrameRecords.h"

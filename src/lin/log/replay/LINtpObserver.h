@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/base/DiagnosticIds.h"
 #include "host/measurement/RuntimeNode.h"
 #include "host/setup/DiagCallbacks.h"
 #include "lin/base/Channel.h"
@@ -48,7 +49,8 @@ private:
     /// The NAD of a request. All responses of a channel share one, since only one slave answers at a time.
     using KConnection = std::uint8_t;
     static constexpr KConnection kNoConnection = 0;
-    static constexpr KConnection kResponseConnection = 127;
+    /// Requests go no higher than the functional NAD, which leaves the broadcast NAD free.
+    static constexpr KConnection kResponseConnection = NDiagnosticServices::kBroadcastNAD;
 
     static KConnection GetConnection(const KILinMessage& frame);
 

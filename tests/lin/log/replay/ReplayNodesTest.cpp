@@ -3,8 +3,8 @@
 #include "host/measurement/NodeChain.h"
 #include "lin/event/LinEvents.h"
 #include "lin/event/LinTPEvent.h"
-#include "lin/log/LINOfflineDispatchNode.h"
-#include "lin/log/LINtpObserver.h"
+#include "lin/log/replay/LINOfflineDispatchNode.h"
+#include "lin/log/replay/LINtpObserver.h"
 #include "support/Frames.h"
 #include "support/NetworkFixture.h"
 

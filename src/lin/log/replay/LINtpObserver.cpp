@@ -1,4 +1,4 @@
-#include "lin/log/LINtpObserver.h"
+#include "lin/log/replay/LINtpObserver.h"
 
 #include "host/base/DiagnosticIds.h"
 #include "lin/base/Initialization.h"
