@@ -9,8 +9,9 @@
 
 #include "host/base/Path.h"
 
-// Each call reads the file anew. Sections and keys are found without regard to case, as in the host's own ini file,
-// unless a call says otherwise; of several with one name the first counts. A missing file is an empty one.
+// Each call reads the file anew. Keys are found without regard to case, as in the host's own ini file, and so are
+// sections, except where a caller of KGetPrivateProfileSectionA asks for the exact name; of several with one name the
+// first counts. A missing file is an empty one.
 
 /// How a section is found by its name.
 enum class KIniNameMatch : std::uint8_t {
@@ -26,7 +27,7 @@ std::vector<std::string> KGetPrivateProfileSectionNamesA(const NPathUtils::KPath
 
 /// The section's lines in file order, without empty lines, ";" comment lines and blanks at their edges.
 std::vector<std::string> KGetPrivateProfileSectionA(std::string_view section, const NPathUtils::KPath& file,
-                                                    KIniNameMatch match = KIniNameMatch::kIgnoringCase);
+                                                    KIniNameMatch match);
 
 /// A section line split at its first "=" into key and value, both without blanks at their edges; nothing for a line
 /// without one.

@@ -15,7 +15,8 @@ class KTestCallbacks final : public TQModules::ITestCallbacks {
 public:
     std::vector<std::string> GetRelayModuleNames(int model) const override {
         std::vector<std::string> names;
-        for (const std::string_view line : KGetPrivateProfileSectionA("RelayModules", gTessaroIniPath)) {
+        for (const std::string_view line :
+             KGetPrivateProfileSectionA("RelayModules", gTessaroIniPath, KIniNameMatch::kIgnoringCase)) {
             if (const auto entry = SplitIniEntry(line);
                 entry && !entry->first.empty() && ParseNumber<int>(entry->second) == model) {
                 names.emplace_back(entry->first);

@@ -68,11 +68,6 @@ public:
 
     const KCollection<ILINScheduleTable>& GetScheduleTables() const { return mScheduleTables; }
 
-    /// What the channel's start-up found: false if the channel runs the OEM variant. A note for the host's
-    /// real-time layer, not a part of the description.
-    bool FollowsStandardProtocol() const { return mFollowsStandardProtocol; }
-    void SetFollowsStandardProtocol(bool follows) const { mFollowsStandardProtocol = follows; }
-
 private:
     friend KBusBuilder;
 
@@ -94,7 +89,6 @@ private:
     KCollection<ILINFrame> mEventTriggeredFrames;
     KCollection<ILINScheduleTable> mScheduleTables;
     std::array<const ILINFrame*, std::numeric_limits<std::uint8_t>::max() + 1> mFramesById{};
-    mutable bool mFollowsStandardProtocol = true;
 };
 
 }  // namespace TarnLib

@@ -18,8 +18,7 @@ public:
     virtual void OnEndMeasurement() = 0;
 };
 
-/// What a hook of the managed layer has in common, whatever kind of event it judges. It counts the threads that are
-/// judging an event, so that the judges can be changed safely in between (KMSThreadMgr).
+/// What a hook of the managed layer has in common, whatever kind of event it judges.
 class KRuntimeHookBase {
 public:
     explicit KRuntimeHookBase(std::shared_ptr<IManagedHookWrapper> pWrapper) : mpWrapper(std::move(pWrapper)) {}
@@ -29,25 +28,17 @@ public:
     void CallStopMeasurement() const;
     void CallEndMeasurement() const;
 
-    /// While it lives, its thread counts as judging an event.
+    /// While it lives, its thread is judging an event. It comes in through the gate of KMSThreadMgr, so it waits while
+    /// a change on another thread holds the gate closed.
     class KBusyScope {
     public:
-        KBusyScope() { sBusyThreads.fetch_add(1, std::memory_order_acquire); }
+        KBusyScope();
         KBusyScope(const KBusyScope&) = delete;
         KBusyScope& operator=(const KBusyScope&) = delete;
-        ~KBusyScope() {
-            // Only the last judge to leave can end a wait.
-            if (sBusyThreads.fetch_sub(1, std::memory_order_release) == 1) {
-                sBusyThreads.notify_all();
-            }
-        }
+        ~KBusyScope();
     };
 
-    /// Sleeps until no thread is judging an event.
-    static void WaitUntilNoneIsBusy();
-
 private:
-    static std::atomic<int> sBusyThreads;
     std::shared_ptr<IManagedHookWrapper> mpWrapper;
 };
 
@@ -79,15 +70,33 @@ public:
     virtual bool IsEventAccepted(const Event& event) const = 0;
 };
 
-/// The threads of the measurement setup.
+/// The threads of the measurement setup, and the gate through which every judge of an event passes
+/// (KRuntimeHookBase::KBusyScope). What the judges judge by, such as a checker's entries and flags, is changed by the
+/// managed layer within a KSetupCall, right after SynchronizeBGThreads.
 class KMSThreadMgr {
 public:
     static KMSThreadMgr& Instance();
 
-    /// Returns once no thread is judging an event, so that the judges can be changed. Not from within a hook.
+    /// Marks one call of the managed layer into the measurement setup, such as a checker's AddConfigEvent: the host
+    /// holds one around each such call. They nest on a thread; the end of the outermost one opens a gate that
+    /// SynchronizeBGThreads has closed within it.
+    class KSetupCall {
+    public:
+        KSetupCall();
+        KSetupCall(const KSetupCall&) = delete;
+        KSetupCall& operator=(const KSetupCall&) = delete;
+        ~KSetupCall();
+    };
+
+    /// Closes the gate to the judges and returns once no other thread is judging an event. The gate stays closed
+    /// until the calling thread's outermost KSetupCall ends, so that no judge on another thread runs between this call
+    /// and the end of the change that follows it; the calling thread's own judges pass. A judge that comes meanwhile
+    /// waits at the gate, and a second change on another thread waits until the gate is open again. Outside a setup
+    /// call nothing would open the gate again: that is reported, and the call then only waits for a moment in which
+    /// no judge runs. Never from within a judge, which would wait for itself.
     void SynchronizeBGThreads();
 
-    /// How often SynchronizeBGThreads has been called.
+    /// How often SynchronizeBGThreads has been called; a call counts once the gate is closed.
     std::uint64_t GetSynchronizations() const { return mSynchronizations; }
 
 private:

@@ -98,7 +98,7 @@ bool GetLinChannelStartupData(KChannel channel, KLinChannelStartupData& data, KL
 
     if (pBus != nullptr) {
         data.mNetworkName = pBus->GetName();
-        pBus->SetFollowsStandardProtocol(data.mProtocolType != KLinProtocolType::kOem);
+        data.mFollowsStandardProtocol = data.mProtocolType != KLinProtocolType::kOem;
         AddFrames(*pBus, data, pWarnInfo);
     }
     SetProtocolTimingDefaults(data);

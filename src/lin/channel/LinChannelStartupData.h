@@ -29,6 +29,9 @@ struct KLinChannelStartupData {
     std::string mNetworkName;
     TarnLib::LINBaseProtocolVersion mProtocolVersion = kDefaultLinBaseVersion;
     KLinProtocolType mProtocolType = KLinProtocolType::kStandard;
+    /// False when the channel runs the OEM variant. Set only for a channel with a database bus. Kept here, and not
+    /// with the network, because channels that share one network may run different variants.
+    bool mFollowsStandardProtocol = true;
     std::uint32_t mBaudrate = 0;  ///< In bit/s.
 
     /// Whether the chip's settings count in place of a database's. The two flags after it are set only then.

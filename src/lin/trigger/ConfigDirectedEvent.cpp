@@ -65,30 +65,17 @@ bool KConfigDirectedEvent::IsMetaTypeWriteable(KConfigEventMetaType type) const 
 }
 
 KConfigEventMetaTypeValues KConfigDirectedEvent::GetMetaTypeValues(KConfigEventMetaType type) const {
-    if (!HasMetaType(type)) {
-        return {};
+    if (auto values = GetTypeAndDirectionValues(*this, type)) {
+        return *values;
     }
-    if (type == sDirection) {
-        return KConfigEventMetaTypeValues::FlagSet(kRX | kTX);
-    }
-    return type == sName || type == sType ? KConfigEventMetaTypeValues::Free()
-                                          : KConfigBusEvent::GetMetaTypeValues(type);
+    return KConfigBusEvent::GetMetaTypeValues(type);
 }
 
 KConfigEventMetaTypeVariant KConfigDirectedEvent::Get(KConfigEventMetaType type) const {
-    if (!HasMetaType(type)) {
-        return {};
+    if (auto value = GetTypeAndDirection(*this, type, mDirFlags)) {
+        return *std::move(value);
     }
-    switch (type) {
-        case sName:
-            return KConfigEventMetaTypeVariant::String(GetName());
-        case sType:
-            return KConfigEventMetaTypeVariant::String(GetType());
-        case sDirection:
-            return KConfigEventMetaTypeVariant::Long(static_cast<std::int32_t>(mDirFlags));
-        default:
-            return KConfigBusEvent::Get(type);
-    }
+    return KConfigBusEvent::Get(type);
 }
 
 bool KConfigDirectedEvent::Set(KConfigEventMetaType type, const KConfigEventMetaTypeVariant& value) {

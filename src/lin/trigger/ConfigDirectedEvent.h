@@ -4,6 +4,7 @@
 
 #include "host/setup/ConfigEvent.h"
 #include "lin/trigger/LINPersistentBase.h"
+#include "lin/trigger/TypeAndDirection.h"
 
 /// One event type in one or both directions; the wake-up is the one that it serves.
 class KConfigDirectedEvent : public KConfigBusEvent, public KLINPersistentBase {
@@ -47,6 +48,6 @@ public:
 private:
     void ReadFields(int version);
 
-    KEventType mEventType = static_cast<KEventType>(0xFFFF);
+    KEventType mEventType = kNoConfiguredType;
     std::uint32_t mDirFlags = 0;
 };

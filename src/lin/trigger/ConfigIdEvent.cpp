@@ -142,43 +142,27 @@ bool KConfigIdEvent::IsMetaTypeWriteable(KConfigEventMetaType type) const {
 }
 
 KConfigEventMetaTypeValues KConfigIdEvent::GetMetaTypeValues(KConfigEventMetaType type) const {
-    if (!HasMetaType(type)) {
-        return {};
+    if (auto values = GetTypeAndDirectionValues(*this, type)) {
+        return *values;
     }
-    switch (type) {
-        case sId:
-            return KConfigEventMetaTypeValues::Range(kAllIdsValue, kLinMaxFrameId);
-        case sDirection:
-            return KConfigEventMetaTypeValues::FlagSet(kRX | kTX);
-        case sName:
-        case sType:
-            return KConfigEventMetaTypeValues::Free();
-        default:
-            return KConfigBusEvent::GetMetaTypeValues(type);
-    }
+    return type == sId ? KConfigEventMetaTypeValues::Range(kAllIdsValue, kLinMaxFrameId)
+                       : KConfigBusEvent::GetMetaTypeValues(type);
 }
 
 KConfigEventMetaTypeVariant KConfigIdEvent::Get(KConfigEventMetaType type) const {
-    if (!HasMetaType(type)) {
-        return {};
+    if (auto value = GetTypeAndDirection(*this, type, mDirFlags)) {
+        return *std::move(value);
     }
-    switch (type) {
-        case sName:
-            return KConfigEventMetaTypeVariant::String(GetName());
-        case sType:
-            return KConfigEventMetaTypeVariant::String(GetType());
-        case sDirection:
-            return KConfigEventMetaTypeVariant::Long(static_cast<std::int32_t>(mDirFlags));
-        case sId:
-            if (GetIdType() == kAllIds) {
-                return KConfigEventMetaTypeVariant::Long(kAllIdsValue);
-            }
-            if (GetIdType() == KRange) {
-                return KConfigEventMetaTypeVariant::Range(mId, mUpperId);
-            }
-            return KConfigEventMetaTypeVariant::Long(static_cast<std::int32_t>(mId));
+    if (type != sId) {
+        return KConfigBusEvent::Get(type);
+    }
+    switch (GetIdType()) {
+        case kAllIds:
+            return KConfigEventMetaTypeVariant::Long(kAllIdsValue);
+        case KRange:
+            return KConfigEventMetaTypeVariant::Range(mId, mUpperId);
         default:
-            return KConfigBusEvent::Get(type);
+            return KConfigEventMetaTypeVariant::Long(static_cast<std::int32_t>(mId));
     }
 }
 

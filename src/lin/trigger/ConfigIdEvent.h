@@ -4,6 +4,7 @@
 
 #include "host/setup/ConfigEvent.h"
 #include "lin/trigger/LINPersistentBase.h"
+#include "lin/trigger/TypeAndDirection.h"
 
 /// A frame error of one type for all identifiers, one identifier or a range, and optionally in one direction.
 class KConfigIdEvent : public KConfigBusEvent, public KLINPersistentBase {
@@ -59,7 +60,7 @@ private:
     bool PassesTypeAndDirection(const KGeneralEvent& event) const;
     bool SetIdCondition(const KConfigEventMetaTypeVariant& value);
 
-    KEventType mEventType = static_cast<KEventType>(0xFFFF);
+    KEventType mEventType = kNoConfiguredType;
     std::uint32_t mId = kAllIdentifiers;
     std::uint32_t mUpperId = kAllIdentifiers;
     std::uint32_t mDirFlags = 0;

@@ -10,7 +10,8 @@
 class KLinEvent;
 
 /// Holds the configured events of the managed layer and judges events by them: one that matches an entry passes
-/// exactly when pass on match is set. Entries and flags change only once no thread is judging.
+/// exactly when pass on match is set. Entries and flags change only after KMSThreadMgr::SynchronizeBGThreads, which
+/// keeps the judges of other threads out until the managed layer's call has returned.
 template <typename Event>
 class KEventConfigurationChecker final : public IEventProcessor<Event>, public HalvNet::IEventConfigurationChecker {
 public:

@@ -28,7 +28,8 @@ TEST(IniFile, KeepsOrderDuplicatesAndInnerBlanks) {
         folder.Write("a.ini", "\xEF\xBB\xBF[Two]\r\n; remark\r\n b = 2 3 \r\n\r\na=1\r\nb=4\r\n[One]\r\n[Two]\r\nc=5");
 
     EXPECT_THAT(KGetPrivateProfileSectionNamesA(file), ElementsAre("Two", "One", "Two"));
-    EXPECT_THAT(KGetPrivateProfileSectionA("two", file), ElementsAre("b = 2 3", "a=1", "b=4"));
+    EXPECT_THAT(KGetPrivateProfileSectionA("two", file, KIniNameMatch::kIgnoringCase),
+                ElementsAre("b = 2 3", "a=1", "b=4"));
     EXPECT_EQ(KGetPrivateProfileStringA("Two", "B", file), "2 3");
     EXPECT_EQ(KGetPrivateProfileIntA("Two", "b", file), 2);
     EXPECT_EQ(KGetPrivateProfileIntA("One", "a", file), 0);

@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <vector>
+
 #include "lin/channel/ChannelFixture.h"
 #include "lin/channel/LinBaudrateManager.h"
 #include "lin/channel/LinChannelStartupData.h"
@@ -59,7 +62,7 @@ TEST_F(StartupData, DescribeEachExampleNetwork) {
 }
 
 TEST_F(StartupData, ComeFromTheChipWhereItRules) {
-    const auto& bus = LoadExample("door.ldf", 2);
+    LoadExample("door.ldf", 2);
     mChip.SetSettings(1, {.mProtocolVersion = k1_2, .mBaudrate = 4800.9F, .mIsMasterMode = true});
     mChip.SetSettings(2, {.mHandlesChannel = true, .mProtocolType = kOem, .mBaudrate = 2400, .mChipFlag = true});
     const auto summary = [this](KChannel channel) {
@@ -70,11 +73,29 @@ TEST_F(StartupData, ComeFromTheChipWhereItRules) {
     EXPECT_EQ(summary(1), std::tuple(true, 4800U, true, false, ""));
     EXPECT_EQ(Of(1).mProtocolVersion, k1_2);
     EXPECT_EQ(summary(2), std::tuple(true, 2400U, false, true, "door"));
-    EXPECT_FALSE(bus.FollowsStandardProtocol());
 
     mChip.SetAvailable(false);
     EXPECT_EQ(summary(1), std::tuple(true, 0U, false, false, ""));
     EXPECT_EQ(summary(2), std::tuple(false, 19200U, false, false, "door"));
+}
+
+TEST_F(StartupData, KeepEachChannelsProtocolAndLeaveTheSharedNetworkAsItWas) {
+    const auto& bus = LoadShared("door.ldf");
+    // The network has no state of its own beyond what the file gave it, so its own bytes show any write.
+    const auto bytes = [&bus] {
+        const auto* pFirst = reinterpret_cast<const std::byte*>(&bus);
+        return std::vector(pFirst, pFirst + sizeof(bus));
+    };
+    const auto before = bytes();
+    SetChannelCount(2);
+    mChip.SetSettings(2, {.mHandlesChannel = true, .mProtocolType = kOem});
+
+    const auto standard = Of(1);
+    const auto oem = Of(2);
+    EXPECT_EQ(std::tie(standard.mNetworkName, oem.mNetworkName), std::tie(bus.GetName(), bus.GetName()));
+    EXPECT_TRUE(standard.mFollowsStandardProtocol);
+    EXPECT_FALSE(oem.mFollowsStandardProtocol);
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(StartupData, EnterTheRateWhereTheListHasRoom) {

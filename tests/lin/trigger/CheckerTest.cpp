@@ -14,7 +14,11 @@ using HalvNet::LINCallbacks::IConfigLINStatusAndErrorEvent;
 using HalvNet::MeasurementSetupCallbacks::CreateLINEventConfigurationChecker;
 namespace Bridge = HalvNet::LINCallbacks;
 
-class Checker : public KTriggerFixture {};
+/// Plays the managed layer: the whole test is one call into the set-up, on the thread that also judges.
+class Checker : public KTriggerFixture {
+protected:
+    const KMSThreadMgr::KSetupCall mSetupCall;
+};
 
 struct KPhases final : IManagedHookWrapper {
     void OnInitMeasurement() override { mPhases.push_back("init"); }

@@ -124,6 +124,31 @@ TEST_F(Matching, ChecksumErrorsMatchByDirectionAndIdentifierCondition) {
     EXPECT_EQ(pattern.GetIdRelation(KLinCRCError(ErrorRecord<KLinCRCError>(0x3F, 2))), KRelation::kUnrelated);
 }
 
+TEST_F(Matching, DirectedAndIdEventsDescribeTheirTypeAndDirectionAlike) {
+    using KValues = KConfigEventMetaTypeValues;
+    const KConfigDirectedEvent wakeup(KEventType::kLinWakeup, KBusType::kLin);
+    const KConfigIdEvent checksum(KEventType::kLinCRCError, KBusType::kLin, true);
+    const KConfigIdEvent transmission(KEventType::kLinSendError, KBusType::kLin, false);
+    const std::tuple<const KConfigEvent&, KConfigEventMetaType, KVariant, KValues> cases[] = {
+        {wakeup, sName, KVariant::String("LIN-WakeupFrame"), KValues::Free()},
+        {wakeup, sType, KVariant::String("LIN-WakeupFrame"), KValues::Free()},
+        {wakeup, sDirection, KVariant::Long(kRX | kTX), KValues::FlagSet(kRX | kTX)},
+        {wakeup, sId, {}, {}},
+        {checksum, sName, KVariant::String("All ids"), KValues::Free()},
+        {checksum, sType, KVariant::String("LIN-ChecksumError"), KValues::Free()},
+        {checksum, sDirection, KVariant::Long(kRX | kTX), KValues::FlagSet(kRX | kTX)},
+        {checksum, sId, KVariant::Long(-1), KValues::Range(-1, 63)},
+        {transmission, sType, KVariant::String("LIN-TransmissionError"), KValues::Free()},
+        {transmission, sDirection, {}, {}},
+        {transmission, sDlc, {}, {}},
+    };
+    for (const auto& [event, type, value, values] : cases) {
+        SCOPED_TRACE(event.GetType() + " " + std::to_string(static_cast<int>(type)));
+        EXPECT_EQ(event.Get(type), value);
+        EXPECT_EQ(event.GetMetaTypeValues(type), values);
+    }
+}
+
 TEST_F(Matching, SetTellsTheObserversOfEveryAcceptedChange) {
     struct KObserver final : IConfigEventObserver {
         void OnConfigEventChanged(const KConfigEvent& /*event*/) override { ++mChanges; }

@@ -50,30 +50,56 @@ TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
     EXPECT_THAT(std::vector(otherLog.end() - 3, otherLog.end()), ElementsAre("post 0", "other 4 at 7000", "other end"));
 }
 
-TEST_F(Measurement, TheJudgesAreChangedOnlyOnceNoThreadIsJudging) {
-    std::promise<void> entered;
-    std::promise<void> release;
-    std::thread judge([&, done = release.get_future()] {
+TEST_F(Measurement, AJudgeThatComesDuringTheWaitOrTheChangeWaitsUntilTheSetupCallEnds) {
+    std::promise<void> firstEntered;
+    std::promise<void> releaseFirst;
+    std::thread first([&, release = releaseFirst.get_future()] {
         const KRuntimeHookBase::KBusyScope busy;
-        entered.set_value();
-        done.wait();
+        firstEntered.set_value();
+        release.wait();
     });
-    entered.get_future().wait();
+    firstEntered.get_future().wait();
 
     KMSThreadMgr& threads = KMSThreadMgr::Instance();
     const std::uint64_t before = threads.GetSynchronizations();
     std::atomic<bool> isSynchronized = false;
-    std::thread change([&] {
+    std::promise<void> endChange;
+    // Plain, as the judges' own data: only the gate orders its write before the second judge's read.
+    bool isChanged = false;
+    std::thread change([&, end = endChange.get_future()] {
+        const KMSThreadMgr::KSetupCall call;
         threads.SynchronizeBGThreads();
         isSynchronized = true;
+        end.wait();
+        isChanged = true;
     });
-    // Only once the other thread is inside the call does its not having returned say anything.
+    // Counted once the gate is closed: a judge that comes from now on comes during the wait.
     EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, std::chrono::seconds(10)));
-    EXPECT_FALSE(WaitFor([&] { return isSynchronized.load(); }, std::chrono::milliseconds(50)));
-    release.set_value();
-    judge.join();
+    std::atomic<bool> hasSecondEntered = false;
+    bool hasSecondSeenTheChange = false;
+    std::thread second([&] {
+        const KRuntimeHookBase::KBusyScope busy;
+        hasSecondSeenTheChange = isChanged;
+        hasSecondEntered = true;
+    });
+
+    EXPECT_FALSE(WaitFor([&] { return isSynchronized || hasSecondEntered; }, std::chrono::milliseconds(50)));
+    releaseFirst.set_value();
+    first.join();
+    EXPECT_TRUE(WaitFor([&] { return isSynchronized.load(); }, std::chrono::seconds(10)));
+    EXPECT_FALSE(WaitFor([&] { return hasSecondEntered.load(); }, std::chrono::milliseconds(50)));
+    endChange.set_value();
     change.join();
-    EXPECT_TRUE(isSynchronized);
+    second.join();
+    EXPECT_TRUE(hasSecondSeenTheChange);
+}
+
+TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndHoldsNoJudgeBack) {
+    {
+        const KExpectedChecks checks{"SynchronizeBGThreads within a KSetupCall"};
+        KMSThreadMgr::Instance().SynchronizeBGThreads();
+    }
+    std::thread([] { const KRuntimeHookBase::KBusyScope busy; }).join();
 }
 
 }  // namespace
