@@ -25,8 +25,6 @@ namespace {
 using NLinTrace::kMaxShownFSMId;
 constexpr std::uint32_t kNoDlc = 0xFFFFFFFF;
 constexpr std::uint32_t kNoChecksum = 256;
-constexpr std::uint8_t kUserDefinedId = 0x3E;
-constexpr std::uint8_t kReservedId = 0x3F;
 
 KPublisherType PublisherTypeOf(bool isSimulated) {
     return isSimulated ? KPublisherType::kSimulated : KPublisherType::kReal;
@@ -336,14 +334,14 @@ std::string KLinMessage::GetEventTypeAsString() const {
         case kLinSlaveResponseId:
             return NLinTrace::IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Response)"
                                                                     : "LIN Frame (Diagnostic Response)";
-        case kUserDefinedId: {
+        case kLinUserDefinedId: {
             using TarnLib::LINBaseProtocolVersion;
             const auto version = KLinProtocolVersionManager::GetInstance().GetProtocolVersion(GetChannel());
             return version >= LINBaseProtocolVersion::k2_1 && version <= LINBaseProtocolVersion::k2_3
                        ? "LIN Frame (Reserved)"
                        : "LIN Frame (User-defined)";
         }
-        case kReservedId:
+        case kLinReservedId:
             return "LIN Frame (Reserved)";
         default:
             return EventTypeOfOrdinaryFrame(*this);
