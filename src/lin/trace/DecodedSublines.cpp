@@ -9,18 +9,19 @@
 #include "lin/channel/LinProtocolVersionManager.h"
 #include "lin/channel/LinServiceIdManager.h"
 #include "lin/event/LinMessage.h"
-#include "lin/trace/DiagnosticServices.h"
+#include "lin/trace/ServiceDecoding.h"
 
 namespace {
 
 using namespace NDiagnosticServices;
+using namespace NServiceDecoding;
 
 // A sub-line of a service is a row: its name, where its value lies, and what explains it.
 enum class KWidth : std::uint8_t {
-    kByte,        ///< D[j] as a byte.
-    kByteAsWord,  ///< D[j] as a 32-bit integer.
-    kWord,        ///< D[j+1]:D[j].
-    kLong,        ///< D[j+3]:D[j+2]:D[j+1]:D[j].
+    kByte,         ///< D[j] as a byte.
+    kWidenedByte,  ///< D[j] as a 32-bit integer, which shows as a number rather than as a byte.
+    kWord,         ///< D[j+1]:D[j].
+    kLong,         ///< D[j+3]:D[j+2]:D[j+1]:D[j].
 };
 enum class KMeaning : std::uint8_t {
     kNone,
@@ -74,10 +75,10 @@ constexpr std::array kProductIdentificationRows{
 };
 constexpr std::array kSerialNumberRows{KFieldRow{"Serial number", 3, KWidth::kLong}};
 constexpr std::array kVersionRows{
-    KFieldRow{"Major Version", 3, KWidth::kByteAsWord},
-    KFieldRow{"Minor Version", 4, KWidth::kByteAsWord},
-    KFieldRow{"Sub Version", 5, KWidth::kByteAsWord},
-    KFieldRow{"Source", 6, KWidth::kByteAsWord, KMeaning::kVersionSource},
+    KFieldRow{"Major Version", 3, KWidth::kWidenedByte},
+    KFieldRow{"Minor Version", 4, KWidth::kWidenedByte},
+    KFieldRow{"Sub Version", 5, KWidth::kWidenedByte},
+    KFieldRow{"Source", 6, KWidth::kWidenedByte, KMeaning::kVersionSource},
 };
 constexpr std::array kMessageIdentifierRows{
     KFieldRow{"Message ID", 3, KWidth::kWord, KMeaning::kMessageId},
@@ -117,7 +118,7 @@ KSublineValue RawOf(const KFrameBytes& d, const KFieldRow& row) {
     switch (row.mWidth) {
         case KWidth::kByte:
             return d[row.mByte];
-        case KWidth::kByteAsWord:
+        case KWidth::kWidenedByte:
             return std::uint32_t{d[row.mByte]};
         case KWidth::kWord:
             return d.Word(row.mByte);

@@ -12,7 +12,7 @@
 #include "lin/event/LinFrameErrors.h"
 #include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
-#include "lin/trace/DiagnosticServices.h"
+#include "lin/trace/ServiceDecoding.h"
 #include "lin/trace/TraceTexts.h"
 
 using NLinCell::KColumnRow;
@@ -266,6 +266,7 @@ std::string InParentheses(std::string_view word) {
 /// What the slave says to a targeted reset.
 std::string_view J2602ResetResponse(const KLinMessage& frame) {
     using namespace NDiagnosticServices;
+    using namespace NServiceDecoding;
     switch (frame.GetDataByte(2)) {
         case kAssignNADViaSNPDResponse:
             return "Positive Response";

@@ -5,7 +5,7 @@
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/event/DatabaseLinMessageId.h"
 #include "lin/event/LinEvents.h"
-#include "lin/trace/DiagnosticServices.h"
+#include "lin/trace/ServiceDecoding.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ int KLinMessage::GetSublineCount(int /*level*/) const {
         case KMessageType::kNodeConfiguration:
             return GetReconfSublineCount();
         case KMessageType::kDiagnostic:
-            return NDiagnosticServices::kDiagnosticSublines;
+            return NServiceDecoding::kDiagnosticSublines;
         case KMessageType::kJ2602TargetedReset:
         case KMessageType::kJ2602BroadcastReset:
             return GetId() == kLinMasterRequestId ? kJ2602ResetRequestSublines : kJ2602ResetResponseSublines;

@@ -7,8 +7,9 @@
 #include "host/base/DiagnosticIds.h"
 #include "lin/event/LinMessage.h"
 
-// What the decoders of master requests and slave responses share.
-namespace NDiagnosticServices {
+// What the decoders of master requests and slave responses share. The identifiers and values of the frames
+// themselves are those of NDiagnosticServices.
+namespace NServiceDecoding {
 
 /// The negative response's code for a service that is still at work.
 inline constexpr std::uint8_t kResponsePending = 0x78;
@@ -98,4 +99,4 @@ private:
     const KLinMessage& mFrame;
 };
 
-}  // namespace NDiagnosticServices
+}  // namespace NServiceDecoding
