@@ -263,20 +263,6 @@ std::string InParentheses(std::string_view word) {
     return fmt::format(" (\"{}\")", word);
 }
 
-/// What the slave says to a targeted reset.
-std::string_view J2602ResetResponse(const KLinMessage& frame) {
-    using namespace NDiagnosticServices;
-    using namespace NServiceDecoding;
-    switch (frame.GetDataByte(2)) {
-        case kAssignNADViaSNPDResponse:
-            return "Positive Response";
-        case kNegativeResponse:
-            return frame.GetDataByte(4) == kResponsePending ? "Response pending" : "Negative Response";
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
 int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
@@ -310,16 +296,10 @@ std::string KLinMessage::GetNameAsString() const {
         case KMessageType::kJ2602Broadcast:
             return name + InParentheses("Broadcast Message");
         case KMessageType::kJ2602TargetedReset:
-            if (GetId() == kLinMasterRequestId) {
-                return name + InParentheses("Targeted Reset");
-            }
-            if (const std::string_view answer = J2602ResetResponse(*this);
-                GetId() == kLinSlaveResponseId && GetDlc() > 2 && !answer.empty()) {
-                return name + InParentheses(answer);
-            }
-            return name;
-        case KMessageType::kJ2602BroadcastReset:
-            return name + InParentheses("Broadcast Reset");
+        case KMessageType::kJ2602BroadcastReset: {
+            const std::string_view description = NServiceDecoding::J2602ResetDescription(*this);
+            return description.empty() ? name : name + InParentheses(description);
+        }
     }
     return name;
 }

@@ -39,6 +39,15 @@ inline constexpr std::array sRejectErrorCodeStrings{
 };
 inline constexpr std::string_view kUnknownRejectCode = "unknown";
 
+constexpr std::string_view RejectCodeText(std::uint8_t code) {
+    for (const KRejectCode& reject : sRejectErrorCodeStrings) {
+        if (reject.mCode == code) {
+            return reject.mText;
+        }
+    }
+    return kUnknownRejectCode;
+}
+
 enum class KPCI : std::uint8_t { kSingleFrame = 0, kFirstFrame = 1, kConsecutiveFrame = 2 };
 inline constexpr std::array<std::string_view, 3> kPCITexts{"single frame", "first frame", "consecutive frame"};
 
@@ -98,5 +107,16 @@ public:
 private:
     const KLinMessage& mFrame;
 };
+
+/// What a refusal says of its request: that the service is still at work, or else `refused`, in the caller's wording.
+inline std::string_view RefusalText(const KFrameBytes& d, std::string_view refused) {
+    return d[4] == kResponsePending ? RejectCodeText(kResponsePending) : refused;
+}
+
+/// The sub-lines of a J2602 reset request or of its response.
+int J2602ResetSublineCount(const KLinMessage& frame);
+/// What a J2602 reset frame does or answers, for its name; empty for a response that is neither a positive nor a
+/// negative answer.
+std::string_view J2602ResetDescription(const KLinMessage& frame);
 
 }  // namespace NServiceDecoding
