@@ -36,6 +36,9 @@ inline constexpr std::uint8_t kLinMaxFrameId = 0x3F;
 inline constexpr std::uint8_t kLinMaxSignalFrameId = 0x3B;
 inline constexpr std::uint8_t kLinMasterRequestId = 0x3C;
 inline constexpr std::uint8_t kLinSlaveResponseId = 0x3D;
+/// User-defined up to LIN 2.0, reserved from LIN 2.1 on.
+inline constexpr std::uint8_t kLinUserDefinedId = 0x3E;
+inline constexpr std::uint8_t kLinReservedId = 0x3F;
 inline constexpr int kLinMaxDataBytes = 8;
 
 /// `id` with the two parity bits of its low six bits set on top.

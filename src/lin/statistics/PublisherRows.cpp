@@ -1,5 +1,6 @@
 #include "lin/statistics/PublisherRows.h"
 
+#include "host/base/DiagnosticIds.h"
 #include "host/database/Bus.h"
 #include "lin/event/LinEvent.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 /// 0 is the sleep command and 127 the broadcast.
 bool IsNadOfOneNode(std::optional<std::uint8_t> nad) {
-    constexpr std::uint8_t kHighestNad = 126;
+    constexpr std::uint8_t kHighestNad = NDiagnosticServices::kBroadcastNAD - 1;
     return nad && *nad >= 1 && *nad <= kHighestNad;
 }
 

@@ -12,7 +12,7 @@
 #include "lin/event/LinFrameErrors.h"
 #include "lin/event/LinMessage.h"
 #include "lin/trace/CellWriter.h"
-#include "lin/trace/DiagnosticServices.h"
+#include "lin/trace/ServiceDecoding.h"
 #include "lin/trace/TraceTexts.h"
 
 using NLinCell::KColumnRow;
@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::uint32_t kNoDlc = 0xFFFFFFFF;
 constexpr std::uint32_t kNoChecksum = 256;
-constexpr std::uint8_t kUserDefinedId = 0x3E;
-constexpr std::uint8_t kReservedId = 0x3F;
 
 KPublisherType PublisherTypeOf(bool isSimulated) {
     return isSimulated ? KPublisherType::kSimulated : KPublisherType::kReal;
@@ -264,19 +262,6 @@ std::string InParentheses(std::string_view word) {
     return fmt::format(" (\"{}\")", word);
 }
 
-/// What the slave says to a targeted reset.
-std::string_view J2602ResetResponse(const KLinMessage& frame) {
-    using namespace NDiagnosticServices;
-    switch (frame.GetDataByte(2)) {
-        case kAssignNADViaSNPDResponse:
-            return "Positive Response";
-        case kNegativeResponse:
-            return frame.GetDataByte(4) == kResponsePending ? "Response pending" : "Negative Response";
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
 int KLinMessage::GetItem(KTraceControlColumn column, KTraceControlLineItem& item) const {
@@ -310,16 +295,10 @@ std::string KLinMessage::GetNameAsString() const {
         case KMessageType::kJ2602Broadcast:
             return name + InParentheses("Broadcast Message");
         case KMessageType::kJ2602TargetedReset:
-            if (GetId() == kLinMasterRequestId) {
-                return name + InParentheses("Targeted Reset");
-            }
-            if (const std::string_view answer = J2602ResetResponse(*this);
-                GetId() == kLinSlaveResponseId && GetDlc() > 2 && !answer.empty()) {
-                return name + InParentheses(answer);
-            }
-            return name;
-        case KMessageType::kJ2602BroadcastReset:
-            return name + InParentheses("Broadcast Reset");
+        case KMessageType::kJ2602BroadcastReset: {
+            const std::string_view description = NServiceDecoding::J2602ResetDescription(*this);
+            return description.empty() ? name : name + InParentheses(description);
+        }
     }
     return name;
 }
@@ -335,14 +314,14 @@ std::string KLinMessage::GetEventTypeAsString() const {
         case kLinSlaveResponseId:
             return NLinTrace::IsConfigurationType(GetMessageType()) ? "LIN Frame (Configuration Response)"
                                                                     : "LIN Frame (Diagnostic Response)";
-        case kUserDefinedId: {
+        case kLinUserDefinedId: {
             using TarnLib::LINBaseProtocolVersion;
             const auto version = KLinProtocolVersionManager::GetInstance().GetProtocolVersion(GetChannel());
             return version >= LINBaseProtocolVersion::k2_1 && version <= LINBaseProtocolVersion::k2_3
                        ? "LIN Frame (Reserved)"
                        : "LIN Frame (User-defined)";
         }
-        case kReservedId:
+        case kLinReservedId:
             return "LIN Frame (Reserved)";
         default:
             return EventTypeOfOrdinaryFrame(*this);

@@ -4,11 +4,12 @@
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/channel/LinProtocolVersionManager.h"
 #include "lin/event/LinMessage.h"
-#include "lin/trace/DiagnosticServices.h"
+#include "lin/trace/ServiceDecoding.h"
 
 namespace {
 
 using namespace NDiagnosticServices;
+using namespace NServiceDecoding;
 using TarnLib::LINBaseProtocolVersion;
 
 /// On SAE J2602 the identifiers from here to 0x3B carry broadcasts.

@@ -1,6 +1,6 @@
+#include "host/base/DiagnosticIds.h"
 #include "host/database/Bus.h"
 #include "lin/event/LinFrameEvent.h"
-#include "lin/trace/DiagnosticServices.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "lin/channel/DatabaseLookup.h"
 #include "lin/event/DatabaseLinMessageId.h"
 #include "lin/event/LinEvents.h"
-#include "lin/trace/DiagnosticServices.h"
+#include "lin/trace/ServiceDecoding.h"
 
 namespace {
 
@@ -94,17 +94,15 @@ int KLinMessage::HasSublines(int /*level*/) const {
 
 int KLinMessage::GetSublineCount(int /*level*/) const {
     constexpr int kJ2602BroadcastSublines = 8;
-    constexpr int kJ2602ResetRequestSublines = 3;
-    constexpr int kJ2602ResetResponseSublines = 6;
     const KMessageType type = GetMessageType();
     switch (type) {
         case KMessageType::kNodeConfiguration:
             return GetReconfSublineCount();
         case KMessageType::kDiagnostic:
-            return NDiagnosticServices::kDiagnosticSublines;
+            return NServiceDecoding::kDiagnosticSublines;
         case KMessageType::kJ2602TargetedReset:
         case KMessageType::kJ2602BroadcastReset:
-            return GetId() == kLinMasterRequestId ? kJ2602ResetRequestSublines : kJ2602ResetResponseSublines;
+            return NServiceDecoding::J2602ResetSublineCount(*this);
         case KMessageType::kStandard:
         case KMessageType::kJ2602Broadcast:
             break;

@@ -271,6 +271,31 @@ TEST_F(Decoding, J2602ResetsAndTheirResponses) {
     const KLinMessage response = Frame(0x3D, {0x60, 0x06, 0xF5, 0x34, 0x12, 0x78, 0x56, 0x02}, kJ2602);
     EXPECT_THAT(Sublines(response, 6)[2], (KShown{"RSID", "Targeted Reset", "bF5"}));
     EXPECT_THAT(Sublines(response, 6)[5], (KShown{"Variant", "b02", "b02"}));
+
+    // The request is its SID alone; every response of six bytes reads as the product identification, and its name
+    // tells how the slave answered.
+    struct KCase {
+        KILinMessage mRecord;
+        int mSublines;
+        std::string_view mName;
+    };
+    for (const KCase& each : {
+             KCase{MakeFrame(0x3C, {0x7F, 0x01, 0xB5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kJ2602), 3,
+                   R"(MasterReq ("Broadcast Reset"))"},
+             KCase{MakeFrame(0x3C, {0x60, 0x01, 0xB5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kJ2602), 3,
+                   R"(MasterReq ("Targeted Reset"))"},
+             KCase{MakeFrame(0x3D, {0x60, 0x06, 0xF5, 0x34, 0x12, 0x78, 0x56, 0x02}, kJ2602), 6,
+                   R"(SlaveResp ("Positive Response"))"},
+             KCase{MakeFrame(0x3D, {0x60, 0x06, 0x7F, 0xB5, 0x12, 0xFF, 0xFF, 0xFF}, kJ2602), 6,
+                   R"(SlaveResp ("Negative Response"))"},
+             KCase{MakeFrame(0x3D, {0x60, 0x06, 0x7F, 0xB5, 0x78, 0xFF, 0xFF, 0xFF}, kJ2602), 6,
+                   R"(SlaveResp ("Response pending"))"},
+             KCase{MakeFrame(0x3D, {0x60, 0x06, 0xF2, 0x34, 0x12, 0x78, 0x56, 0x02}, kJ2602), 6, "SlaveResp"},
+         }) {
+        const KLinMessage frame(each.mRecord);
+        EXPECT_EQ(frame.GetSublineCount(0), each.mSublines) << each.mName;
+        EXPECT_EQ(frame.GetNameAsString(), each.mName);
+    }
 }
 
 TEST_F(Decoding, ProtectedIdentifiersNeedTheirParityBits) {

@@ -108,6 +108,19 @@ TEST(Trace, HidesKindsOfEventsAndExpandsFrames) {
     EXPECT_THAT(expanded.mOutput, ContainsRegex("DoorCommand\n    WindowMove +\\w+"));
 }
 
+// Every node-configuration request, answer and refusal, and the J2602 resets, as the trace names and decodes them.
+TEST(Trace, DecodesEveryNodeConfigurationServiceAndTheJ2602Resets) {
+    const auto ldf = [](std::string_view channel, std::string_view name) {
+        return fmt::format("{}={}", channel, SourceFile(fmt::format("examples/{}.ldf", name)).ToStdString());
+    };
+    const KProcessResult result =
+        RunLinhost({"trace", SourceFile("examples/services.log").ToStdString(), "--ldf", ldf("1", "door"), "--ldf",
+                    ldf("2", "seat"), "--ldf", ldf("3", "climate"), "--expand", "--columns", "channel,name,type"});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    EXPECT_EQ(result.mOutput, Contents(SourceFile("tests/linhost/commands/ServicesExpanded.txt")));
+}
+
 // Files in use map signals that their Signals section never declares. They load, and the frame keeps its other
 // signals where the file puts them.
 TEST(Trace, AFrameThatMapsAnUndeclaredSignalLoadsWithAWarning) {

@@ -7,8 +7,9 @@
 #include "host/base/DiagnosticIds.h"
 #include "lin/event/LinMessage.h"
 
-// What the decoders of master requests and slave responses share.
-namespace NDiagnosticServices {
+// What the decoders of master requests and slave responses share. The identifiers and values of the frames
+// themselves are those of NDiagnosticServices.
+namespace NServiceDecoding {
 
 /// The negative response's code for a service that is still at work.
 inline constexpr std::uint8_t kResponsePending = 0x78;
@@ -37,6 +38,15 @@ inline constexpr std::array sRejectErrorCodeStrings{
     KRejectCode{kResponsePending, "Response pending"},
 };
 inline constexpr std::string_view kUnknownRejectCode = "unknown";
+
+constexpr std::string_view RejectCodeText(std::uint8_t code) {
+    for (const KRejectCode& reject : sRejectErrorCodeStrings) {
+        if (reject.mCode == code) {
+            return reject.mText;
+        }
+    }
+    return kUnknownRejectCode;
+}
 
 enum class KPCI : std::uint8_t { kSingleFrame = 0, kFirstFrame = 1, kConsecutiveFrame = 2 };
 inline constexpr std::array<std::string_view, 3> kPCITexts{"single frame", "first frame", "consecutive frame"};
@@ -98,4 +108,15 @@ private:
     const KLinMessage& mFrame;
 };
 
-}  // namespace NDiagnosticServices
+/// What a refusal says of its request: that the service is still at work, or else `refused`, in the caller's wording.
+inline std::string_view RefusalText(const KFrameBytes& d, std::string_view refused) {
+    return d[4] == kResponsePending ? RejectCodeText(kResponsePending) : refused;
+}
+
+/// The sub-lines of a J2602 reset request or of its response.
+int J2602ResetSublineCount(const KLinMessage& frame);
+/// What a J2602 reset frame does or answers, for its name; empty for a response that is neither a positive nor a
+/// negative answer.
+std::string_view J2602ResetDescription(const KLinMessage& frame);
+
+}  // namespace NServiceDecoding
