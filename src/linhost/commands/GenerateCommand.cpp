@@ -165,7 +165,7 @@ public:
         const bool hasConfig = !options.mConfigFile.empty();
         const bool hasSlave = !mNode.empty() && !mOutput.empty() && (!options.mNetworks.empty() || !mNcf.empty());
         if (hasConfig ? !mNode.empty() : !hasSlave) {
-            throw KUsageError("generate needs either --ldf, --node and -o, or --config. Run with --help for more.");
+            throw KUsageError("generate needs either --ldf, --node and -o, or --config; " + PointToHelp("generate"));
         }
         const bool succeeded = hasConfig ? GenerateForStoredTesters(options.mConfigFile) : GenerateWithDefaults();
         return succeeded ? KExitStatus::kSuccess : KExitStatus::kFailure;
