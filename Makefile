@@ -40,9 +40,12 @@ check: check-format lint test-asan test-tsan
 check-format: packages-check
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 
+# A clean run prints nothing. Without carets, clang leaves out its count of the warnings in other headers, which
+# clang-tidy never shows, while findings keep theirs and fail the run; one file a call has no progress lines.
 lint: packages-build packages-test packages-check
-	cmake --preset debug --log-level=WARNING >/dev/null
-	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy-19 -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
+	@cmake --preset debug --log-level=WARNING >/dev/null
+	@find src -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy-19 -p build/debug --quiet \
+		--extra-arg=-Wno-unknown-warning-option --extra-arg=-fno-caret-diagnostics
 
 # The address sanitizer's build takes clang, a second compiler beside the release build's.
 test-asan: packages-check

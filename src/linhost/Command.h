@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -20,6 +21,11 @@ class KUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// What a usage error ends with where the command's help tells what would be right.
+inline std::string PointToHelp(std::string_view command) {
+    return "linhost " + std::string(command) + " --help tells what it takes";
+}
+
 /// The options that every command takes.
 struct KCommonOptions {
     std::vector<std::string> mNetworks;  ///< Each "[CHANNEL=]FILE".
@@ -29,6 +35,12 @@ struct KCommonOptions {
 
 /// Whether a command takes --config, and what a file means to it that isn't there.
 enum class KConfigUse { kNone, kMustExist, kMayBeNew };
+
+/// For a command that has been given no network to work on.
+inline KUsageError MakeNoNetworkError(std::string_view command, KConfigUse use) {
+    return KUsageError(std::string(command) + " needs a network: give --ldf FILE" +
+                       (use == KConfigUse::kNone ? "" : ", or a --config FILE that has one"));
+}
 
 /// One job of the launcher.
 class ICommand {

@@ -68,32 +68,85 @@ std::string ListCommands(CLI::App& launcher) {
     return text + "Run linhost COMMAND --help for the options of one.";
 }
 
-/// Says what the parser got stuck on where its own words would mislead: a command that doesn't exist, or an option
-/// that the command doesn't know, which goes before anything that is missing. Empty for every other mistake.
-std::string ExplainMistake(CLI::App& launcher) {
+/// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
+std::string UsageOf(const CLI::Option& option) {
+    if (option.get_lnames().empty() && option.get_snames().empty()) {
+        return option.get_name(true);
+    }
+    std::string usage =
+        option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
+    if (!option.get_type_name().empty()) {
+        usage.append(1, ' ').append(option.get_type_name());
+    }
+    return usage;
+}
+
+/// Says in the launcher's words what the parser got stuck on; `words` are those after the program's name. An option
+/// that the command doesn't know goes before anything else: the parser would name it together with the words after
+/// it, or complain first of what is then missing.
+std::string ExplainMistake(CLI::App& launcher, const CLI::ParseError& error, const std::vector<std::string>& words) {
     const std::vector<CLI::App*> chosen = launcher.get_subcommands();
-    if (!chosen.empty()) {
-        for (const std::string& word : chosen.front()->remaining()) {
-            if (const std::string_view option = OptionNameOf(word); !option.empty()) {
-                return fmt::format("{}: no such option; linhost {} --help lists them", option,
-                                   chosen.front()->get_name());
+    CLI::App* const pCommand = chosen.empty() ? nullptr : chosen.front();
+    std::vector<std::string> extras = pCommand != nullptr ? pCommand->remaining() : std::vector<std::string>{};
+    for (const std::string& word : extras) {
+        if (const std::string_view option = OptionNameOf(word); !option.empty()) {
+            return fmt::format("{}: no such option; linhost {} --help lists them", option, pCommand->get_name());
+        }
+    }
+    const std::vector<std::string> launcherExtras = launcher.remaining();
+    if (!launcherExtras.empty()) {
+        if (const std::string_view option = OptionNameOf(launcherExtras.front()); !option.empty()) {
+            return fmt::format("{}: no such option; linhost --help lists them", option);
+        }
+    }
+    if (pCommand == nullptr) {
+        return launcherExtras.empty() ? "A command is required. " + ListCommands(launcher)
+                                      : launcherExtras.front() + ": no such command. " + ListCommands(launcher);
+    }
+
+    const std::string help = PointToHelp(pCommand->get_name());
+    // The checks of the options' values word their answers themselves.
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        return error.what();
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        extras.insert(extras.begin(), launcherExtras.begin(), launcherExtras.end());
+        return fmt::format("{}: an argument too many; {}", extras.empty() ? "" : extras.front(), help);
+    }
+    const std::vector<CLI::Option*> options = pCommand->get_options();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        // The parser ran out of words before the option had its value.
+        const std::string_view last = OptionNameOf(words.back());
+        if (const CLI::Option* pOption = pCommand->get_option_no_throw(std::string(last)); pOption != nullptr) {
+            return fmt::format("{}: {} is missing; {}", last, pOption->get_type_name(), help);
+        }
+        for (const CLI::Option* pOption : options) {
+            if (pOption->get_items_expected_max() == 1 && pOption->count() > 1) {
+                return fmt::format("{}: given more than once; {}", pOption->get_name(), help);
             }
         }
     }
-    const std::vector<std::string> extras = launcher.remaining();
-    if (extras.empty()) {
-        return chosen.empty() ? "A command is required. " + ListCommands(launcher) : "";
+    for (const CLI::Option* pOption : options) {
+        if (pOption->get_required() && pOption->count() == 0) {
+            return fmt::format("{} needs {}; {}", pCommand->get_name(), UsageOf(*pOption), help);
+        }
+        for (const CLI::Option* pNeeded : pOption->get_needs()) {
+            if (pOption->count() > 0 && pNeeded->count() == 0) {
+                return fmt::format("{}: only with {}; {}", pOption->get_name(), UsageOf(*pNeeded), help);
+            }
+        }
     }
-    if (const std::string_view option = OptionNameOf(extras.front()); !option.empty()) {
-        return fmt::format("{}: no such option; linhost --help lists them", option);
-    }
-    return chosen.empty() ? extras.front() + ": no such command. " + ListCommands(launcher) : "";
+    return error.what();
 }
+
+/// The answer to "linhost help help": to the parser "help" is no command, so it has no help of its own there.
+constexpr std::string_view kHelpOfHelp =
+    "Show the options of a command and an example, or without a command the list of commands\n"
+    "Usage: linhost help [COMMAND]\n";
 
 /// "help" and "help COMMAND ..." stand for "--help" and "COMMAND ... --help". Gives the words after the program's
 /// name, last first, as the parser takes them.
-std::vector<std::string> ReadArguments(CLI::App& launcher, int argc, char** argv) {
-    std::vector<std::string> words(argv + 1, argv + argc);
+std::vector<std::string> ReadArguments(CLI::App& launcher, std::vector<std::string> words) {
     if (!words.empty() && words.front() == "help") {
         words.erase(words.begin());
         // An option after "help", such as "--help" itself, is the launcher's.
@@ -136,13 +189,19 @@ KExitStatus Launch(int argc, char** argv) {
         AddCommonOptions(description, pCommand->GetConfigUse(), options);
         commands[&description] = std::move(pCommand);
     }
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.size() >= 2 && words[0] == "help" && words[1] == "help") {
+        fmt::print("{}", kHelpOfHelp);
+        return KExitStatus::kSuccess;
+    }
     try {
-        launcher.parse(ReadArguments(launcher, argc, argv));
+        launcher.parse(ReadArguments(launcher, words));
     } catch (const CLI::ParseError& error) {
-        if (const std::string mistake = error.get_exit_code() != 0 ? ExplainMistake(launcher) : ""; !mistake.empty()) {
-            throw KUsageError(mistake);
+        if (error.get_exit_code() != 0) {
+            throw KUsageError(ExplainMistake(launcher, error, words));
         }
-        return launcher.exit(error) == 0 ? KExitStatus::kSuccess : KExitStatus::kUsage;
+        launcher.exit(error);
+        return KExitStatus::kSuccess;
     }
     return RunJob(*commands.at(launcher.get_subcommands().front()), options);
 }

@@ -25,7 +25,7 @@ struct KJob {
     const char* mpName;
     const char* mpOutput;
     std::vector<std::string> mArguments;  ///< None for the configuration, which the launcher saves only for a user.
-    const char* mpComplaint = nullptr;    ///< The module's own, before the file's name and the system's reason.
+    const char* mpComplaint = nullptr;    ///< The module's own, where the launcher can't tell the system's reason.
     bool mKnowsAFullDisk = true;          ///< The module keeps the reason of a failed write to itself.
 };
 
@@ -89,11 +89,10 @@ protected:
 
     void ExpectFailure(int status, const char* pReason, bool isReasonKnown = true) const {
         EXPECT_TRUE(testing::ExitedWithCode(1)(status)) << "wait status " << status;
-        if (const char* pComplaint = GetParam().mpComplaint) {
-            EXPECT_THAT(mErrors, HasSubstr(pComplaint));
-        }
         if (isReasonKnown) {
             EXPECT_THAT(mErrors, HasSubstr(mTarget.ToStdString() + ": " + pReason));
+        } else if (const char* pComplaint = GetParam().mpComplaint) {
+            EXPECT_THAT(mErrors, HasSubstr(pComplaint));
         }
         ExpectOnlyTheEarlierFile();
     }

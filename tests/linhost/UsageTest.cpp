@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/Files.h"
@@ -47,6 +48,12 @@ TEST(Usage, HelpIsTheHelpOption) {
     }
     EXPECT_THAT(RunLinhost({"help", "stats"}).mOutput,
                 AllOf(StartsWith("Show the bus load"), HasSubstr("\nUsage: linhost stats [OPTIONS] LOG\n")));
+    // The help of the help is its own, and no command's.
+    EXPECT_THAT(RunLinhost({"help", "help"}),
+                testing::FieldsAre(0,
+                                   AllOf(StartsWith("Show the options of a command"),
+                                         testing::EndsWith("\nUsage: linhost help [COMMAND]\n")),
+                                   ""));
 }
 
 // The parser would name the option together with the words after it, or complain first of what is then missing.
@@ -66,9 +73,42 @@ TEST(Usage, AMisspeltOptionIsNamedAlone) {
         EXPECT_EQ(result.mOutput, "");
         EXPECT_EQ(result.mErrors, complaint + '\n');
     }
-    // Other mistakes keep the parser's own words.
-    EXPECT_THAT(RunLinhost({"stats", log, "more"}), testing::FieldsAre(2, "", HasSubstr("not expected: more\n")));
-    EXPECT_THAT(RunLinhost({"simulate", "--seconds", "-5", "-o", "-"}).mErrors, HasSubstr("--ldf"));
+}
+
+// Every mistake that the parser finds is told in one line, as the launcher tells its own: what is wrong, and where to
+// look. None is left in the parser's words, which point to a help option without naming the command.
+TEST(Usage, EveryMistakeOfTheCommandLineIsToldInTheLaunchersWords) {
+    const std::string log = SourceFile("examples/door.log").ToStdString();
+    const std::string ldf = SourceFile("examples/door.ldf").ToStdString();
+    const auto seconds = [](std::string_view value) {
+        return fmt::format("--seconds: {} is not a number above 0 and at most 1000000000", value);
+    };
+    const auto help = [](std::string_view command) {
+        return fmt::format("; linhost {} --help tells what it takes", command);
+    };
+    for (const auto& [arguments, complaint] : std::initializer_list<std::pair<std::vector<std::string>, std::string>>{
+             {{"simulate", "--ldf", ldf, "--seconds", "abc", "-o", "-"}, seconds("abc")},
+             {{"simulate", "--ldf", ldf, "--seconds", "1,5", "-o", "-"}, seconds("1,5")},
+             {{"simulate", "--ldf", ldf, "--seconds", "1e999", "-o", "-"}, seconds("1e999")},
+             {{"simulate", "--ldf", ldf, "--seconds", "0", "-o", "-"}, seconds("0")},
+             // A negative number is a value, not an option.
+             {{"simulate", "--seconds", "-5", "-o", "-"}, seconds("-5")},
+             {{"simulate", "--ldf", ldf, "-o", "-", "--seconds"}, "--seconds: N is missing" + help("simulate")},
+             {{"stats", log, "--ldf"}, "--ldf: [CHANNEL=]FILE is missing" + help("stats")},
+             {{"simulate", "--ldf", ldf, "-o", "-"}, "simulate needs --seconds N" + help("simulate")},
+             {{"convert", log}, "convert needs -o OUT" + help("convert")},
+             {{"stats"}, "stats needs LOG" + help("stats")},
+             {{"stats", log, "more", "most"}, "more: an argument too many" + help("stats")},
+             {{"simulate", "--ldf", ldf, "--seconds", "1", "--seconds", "2", "-o", "-"},
+              "--seconds: given more than once" + help("simulate")},
+             {{"generate", "--ncf", "window.ncf"}, "--ncf: only with --node NAME" + help("generate")},
+             {{"generate", "--ldf", ldf}, "generate needs either --ldf, --node and -o, or --config" + help("generate")},
+             {{"simulate", "--seconds", "1", "-o", "-"}, "simulate needs a network: give --ldf FILE"},
+             {{"master"}, "master needs a network: give --ldf FILE, or a --config FILE that has one"},
+         }) {
+        SCOPED_TRACE(complaint);
+        EXPECT_THAT(RunLinhost(arguments), testing::FieldsAre(2, "", complaint + '\n'));
+    }
 }
 
 }  // namespace

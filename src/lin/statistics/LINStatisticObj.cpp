@@ -1,6 +1,7 @@
 #include "lin/statistics/LINStatisticObj.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -8,6 +9,8 @@
 #include "lin/event/LinEvent.h"
 #include "lin/statistics/LINStatisticsManager.h"
 
+using HalvNet::StatisticCallbacks::INetworkStatistic;
+using HalvNet::StatisticCallbacks::IStatisticsManager;
 using HalvNet::StatisticCallbacks::KValueKind;
 using enum KLINStatisticIndex;
 
@@ -54,6 +57,12 @@ constexpr std::array kWindowRows{
     KWindowRow{kBusAwake, &AsBusState},
 };
 static_assert(kWindowRows.size() == gLINStatisticItem.size());
+
+const INetworkStatistic* FindStatistic(const IStatisticsManager& manager, std::size_t channelIndex,
+                                       KLINStatisticIndex statistic) {
+    const auto* pChannel = manager.GetChannelStatistics(channelIndex);
+    return pChannel != nullptr ? pChannel->GetStatistic(static_cast<std::size_t>(statistic)) : nullptr;
+}
 
 }  // namespace
 
@@ -108,11 +117,15 @@ std::unique_ptr<KStatisticObj> CreateLINStatisticObject(int branchIndex, KBusSta
     return std::make_unique<KLINStatisticObj>(branchIndex, pBox);
 }
 
-double GetStatisticValueForDisplay(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
-                                   std::size_t channelIndex, KLINStatisticIndex statistic, KValueKind kind) {
-    const auto* pChannel = manager.GetChannelStatistics(channelIndex);
-    const auto* pStatistic =
-        pChannel != nullptr ? pChannel->GetStatistic(static_cast<std::size_t>(statistic)) : nullptr;
+double GetStatisticValueForDisplay(const IStatisticsManager& manager, std::size_t channelIndex,
+                                   KLINStatisticIndex statistic, KValueKind kind) {
+    const auto* pStatistic = FindStatistic(manager, channelIndex, statistic);
     const double value = pStatistic != nullptr && pStatistic->GetValue(kind) > 0 ? pStatistic->GetValue(kind) : 0;
     return statistic == kBusload ? std::min(value, NLIN::NStatisticsMonitor::kPercent) : value;
+}
+
+bool IsUnsetInWindow(const IStatisticsManager& manager, std::size_t channelIndex, std::size_t row) {
+    const auto& [statistic, pFormat, kind] = kWindowRows.at(row);
+    const auto* pStatistic = FindStatistic(manager, channelIndex, statistic);
+    return pFormat != &AsBusState && pStatistic != nullptr && std::isnan(pStatistic->GetValue(kind));
 }

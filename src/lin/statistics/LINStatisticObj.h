@@ -31,3 +31,8 @@ std::unique_ptr<KStatisticObj> CreateLINStatisticObject(int branchIndex, KBusSta
 double GetStatisticValueForDisplay(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
                                    std::size_t channelIndex, KLINStatisticIndex statistic,
                                    HalvNet::StatisticCallbacks::KValueKind kind);
+
+/// Whether the value behind a row of the window is unset, so that the 0 in its cell was never measured. The bus state
+/// is always set: a bus without a sleep-mode event reads as asleep.
+bool IsUnsetInWindow(const HalvNet::StatisticCallbacks::IStatisticsManager& manager, std::size_t channelIndex,
+                     std::size_t row);

@@ -99,24 +99,26 @@ bool WouldReplaceAnInput(const ITestModuleSettings& files, const IIUTSettings& s
     });
 }
 
-/// The module says that the test module could not be written, but not why. Where the file system stands in the way,
-/// this names the file and the reason.
-void ExplainUnwritableModule(const ITestModuleSettings& files, std::string_view file) {
+/// Names the file and the reason where the file system keeps the test module from being written. The module would
+/// only say that it could not be written, with advice that suits its settings window.
+bool CanWriteModule(const ITestModuleSettings& files, std::string_view file) {
     const NPathUtils::KPath& module = files.GetTestModuleFileName().GetAbsoluteFileName();
     // Opening a pipe would wait for a reader.
     if (std::error_code ignored; std::filesystem::is_fifo(module.Native(), ignored)) {
-        return;
+        return true;
     }
     if (const std::error_code error = KReplacingFile(module).GetError()) {
         WriteOutput(KOutputPage::kSystem, KSeverity::kError, fmt::format("{}: {}", file, error.message()));
+        return false;
     }
+    return true;
 }
 
 bool Generate(const boost::shared_ptr<ITestSpecification>& pSpecification, std::string_view prefix,
               std::string_view file) {
     pSpecification->GetTestModuleSettings()->SetMessagePrefix(std::string(prefix));
-    if (!GetLINCallbacks()->GenerateXMLControlFile(pSpecification)) {
-        ExplainUnwritableModule(*pSpecification->GetTestModuleSettings(), file);
+    if (!CanWriteModule(*pSpecification->GetTestModuleSettings(), file) ||
+        !GetLINCallbacks()->GenerateXMLControlFile(pSpecification)) {
         return false;
     }
     PrintSummary(pSpecification, file);
@@ -163,7 +165,7 @@ public:
         const bool hasConfig = !options.mConfigFile.empty();
         const bool hasSlave = !mNode.empty() && !mOutput.empty() && (!options.mNetworks.empty() || !mNcf.empty());
         if (hasConfig ? !mNode.empty() : !hasSlave) {
-            throw KUsageError("generate needs either --ldf, --node and -o, or --config. Run with --help for more.");
+            throw KUsageError("generate needs either --ldf, --node and -o, or --config; " + PointToHelp("generate"));
         }
         const bool succeeded = hasConfig ? GenerateForStoredTesters(options.mConfigFile) : GenerateWithDefaults();
         return succeeded ? KExitStatus::kSuccess : KExitStatus::kFailure;

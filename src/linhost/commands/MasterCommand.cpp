@@ -67,7 +67,7 @@ public:
     KExitStatus Run(const KCommonOptions& options) override {
         const KNetworkFiles networks = GetAttachedNetworks();
         if (networks.empty()) {
-            throw KUsageError("master needs a network: give --ldf, or a --config that has one.");
+            throw MakeNoNetworkError("master", GetConfigUse());
         }
         CheckCanSaveConfiguration(options);
         KWindowSystem windows;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "host/base/Text.h"
 #include "host/setup/Networks.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
@@ -22,6 +23,14 @@ constexpr std::int64_t kMaxSeconds = 1'000'000'000;
 
 /// The measurement time between two looks at the progress bar.
 constexpr std::int64_t kStrideNs = 10'000'000'000;
+
+/// Empty for a number of seconds that a run can take, else what is wrong with it.
+std::string CheckSeconds(const std::string& text) {
+    const std::optional<double> seconds = ParseNumber<double>(text);
+    return seconds && *seconds > 0 && *seconds <= kMaxSeconds
+               ? ""
+               : fmt::format("{} is not a number above 0 and at most {}", text, kMaxSeconds);
+}
 
 std::string ListTables(std::span<const KLinIMTable> tables) {
     std::vector<std::string_view> names(tables.size());
@@ -48,7 +57,10 @@ public:
         CLI::App& command = *launcher.add_subcommand("simulate", "Run a schedule table on the simulated bus");
         command.add_option("--table", mTable, "The schedule table; a network without it runs its first one")
             ->type_name("NAME");
-        command.add_option("--seconds", mSeconds, "The length of the run in bus time")->required()->type_name("N");
+        command.add_option("--seconds", mSeconds, "The length of the run in bus time")
+            ->required()
+            ->type_name("N")
+            ->check(CLI::Validator(&CheckSeconds, ""));
         command.add_option("-o,--output", mLog, "The log: binary if it ends in .rvf, else text; - for standard output")
             ->required()
             ->type_name("LOG");
@@ -71,10 +83,7 @@ public:
 private:
     void CheckOptions(const KNetworkFiles& networks) const {
         if (networks.empty()) {
-            throw KUsageError("simulate needs a network: give --ldf FILE");
-        }
-        if (std::isnan(mSeconds) || mSeconds <= 0 || mSeconds > kMaxSeconds) {
-            throw KUsageError(fmt::format("--seconds: the time must be above 0 and at most {}", kMaxSeconds));
+            throw MakeNoNetworkError("simulate", GetConfigUse());
         }
         for (const auto& [channel, file] : networks) {
             if (std::error_code ignored; std::filesystem::equivalent(file.Native(), mLog, ignored)) {

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "host/statistics/LINStatisticItems.h"
+#include "lin/statistics/LINStatisticObj.h"
 
 using namespace HalvNet::StatisticCallbacks;
 
@@ -137,13 +138,18 @@ std::vector<std::string> ToCells(const KLine& line) {
 
 }  // namespace
 
-std::string FormatOverview(const KStatisticObj& grid, std::span<const KChannel> channels) {
+std::string FormatOverview(const KStatisticObj& grid, const IStatisticsManager& manager,
+                           std::span<const KChannel> channels) {
     KTable table{{"Statistic"}};
     std::ranges::transform(channels, std::back_inserter(table.front()), NameOf);
     for (std::size_t row = 0; row < grid.GetRowCount(); ++row) {
         auto& cells = table.emplace_back(1, grid.GetTitle(row));
         for (const KChannel channel : channels) {
-            cells.emplace_back(grid.GetValueStr(row, (channel - 1) * KStatisticObj::kColumnsPerChannel));
+            const std::size_t index = channel - 1;
+            // The window writes 0 for a value that was never measured, where the other forms show that it is unset.
+            cells.emplace_back(IsUnsetInWindow(manager, index, row)
+                                   ? "-"
+                                   : grid.GetValueStr(row, index * KStatisticObj::kColumnsPerChannel));
         }
     }
     return FormatTable(table, 1);

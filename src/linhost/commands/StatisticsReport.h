@@ -9,8 +9,9 @@
 
 // The three forms in which "linhost stats" shows the statistics of `channels`.
 
-/// The rows of the bus-statistics window, with a column for each channel.
-std::string FormatOverview(const KStatisticObj& grid, std::span<const KChannel> channels);
+/// The rows of the bus-statistics window, with a column for each channel. A value that is unset reads "-".
+std::string FormatOverview(const KStatisticObj& grid, const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
+                           std::span<const KChannel> channels);
 
 /// A table for each channel: every statistic, then its node rows, each followed by its frame rows.
 std::string FormatAllStatistics(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,

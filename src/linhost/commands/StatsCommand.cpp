@@ -86,7 +86,8 @@ public:
         if (mIsCsv) {
             Print(FormatStatisticsAsCsv(manager, channels));
         } else if (!channels.empty()) {
-            Print(mShowsAll ? FormatAllStatistics(manager, channels) : FormatOverview(window.GetGrid(), channels));
+            Print(mShowsAll ? FormatAllStatistics(manager, channels)
+                            : FormatOverview(window.GetGrid(), manager, channels));
         }
         return status;
     }

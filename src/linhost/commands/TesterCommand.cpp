@@ -20,7 +20,7 @@ KLinConfTestNode& ProvideTester() {
     }
     ISSBus* pNetwork = TQModules::GetLINCallbacks()->GetConfTesterManager().GetLINNetworkForNewTester();
     if (pNetwork == nullptr) {
-        throw KUsageError("tester needs a network: give --ldf FILE, or a --config FILE that holds one");
+        throw MakeNoNetworkError("tester", KConfigUse::kMayBeNew);
     }
     return setup.Insert(std::make_unique<KLinConfTestNode>(), pNetwork);
 }

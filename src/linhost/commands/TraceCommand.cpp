@@ -30,7 +30,8 @@ constexpr std::array kFilterNames{
     KFilterName{"frames", KLINTraceEventFilter::kFrames, "frames"},
     KFilterName{"errors", KLINTraceEventFilter::kErrors, "errors of frames and of the bus"},
     KFilterName{"sleep", KLINTraceEventFilter::kSleepAndWakeup, "go-to-sleep commands and wake-ups"},
-    KFilterName{"states", KLINTraceEventFilter::kStateEvents, "sleep-mode and schedule changes, timeouts"},
+    KFilterName{"states", KLINTraceEventFilter::kStateEvents,
+                "sleep-mode and schedule changes, timeouts, bit disturbances"},
 };
 
 std::string ListColumnNames() {
@@ -61,9 +62,8 @@ public:
             ->type_name("A,B");
         command.add_flag("--transport", mHasTransport, "Show the diagnostic messages that the frames carry, whole");
         command.add_flag("--csv", mIsCsv, "Comma-separated values in place of the table");
-        command.footer(ListColumnNames() +
-                       "\nSlot delays and interframe spaces wait for the next event of their channel. Events that\n"
-                       "show nothing but their time and channel, such as baud rates, are left out.\n\n"
+        command.footer(ListColumnNames() + '\n' + DescribeColumnsOfNextEvent() +
+                       "\nEvents that show nothing but their time and channel, such as baud rates, are left out.\n\n"
                        "Example:\n  linhost trace examples/door.log --ldf examples/door.ldf --expand");
         return command;
     }

@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "lin/event/LinTPEvent.h"
 #include "lin/trace/NextEventColumns.h"
 #include "linhost/Command.h"
 
@@ -142,6 +141,18 @@ void AppendCsvField(std::string& row, std::string_view text) {
 
 std::span<const KColumnName> GetColumnNames() {
     return kColumnNames;
+}
+
+std::string DescribeColumnsOfNextEvent() {
+    std::vector<std::string_view> names(NLinTrace::kColumnsOfNextEvent.size());
+    std::ranges::transform(NLinTrace::kColumnsOfNextEvent, names.begin(), [](KTraceControlColumn column) {
+        return std::ranges::find(kColumnNames, column, &KColumnName::mColumn)->mName;
+    });
+    const std::string_view last = names.back();
+    names.pop_back();
+    return names.empty() ? fmt::format("The column {} waits for the next event of its channel.", last)
+                         : fmt::format("The columns {} and {} wait for the next event of their channel.",
+                                       fmt::join(names, ", "), last);
 }
 
 /// `onClosed` is called when standard output goes away: the reader has all it wanted.

@@ -21,6 +21,9 @@ struct KColumnName {
 /// Every column that "linhost trace" can show, in the order of its help.
 std::span<const KColumnName> GetColumnNames();
 
+/// The help's sentence that names the columns whose cells are filled only once the next event of the channel has come.
+std::string DescribeColumnsOfNextEvent();
+
 /// One sub-line: its name, its value in words and its raw value.
 struct KSubline {
     std::string mName;

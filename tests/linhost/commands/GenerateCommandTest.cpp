@@ -10,7 +10,6 @@ namespace {
 
 using namespace SlaveConformanceTester;
 using testing::HasSubstr;
-using testing::StartsWith;
 
 std::string Example(const std::string& name) {
     return SourceFile("examples/" + name).ToStdString();
@@ -90,18 +89,14 @@ TEST_F(GenerateCommand, AFailureSaysWhyAndKeepsTheEarlierModule) {
     }
 }
 
+// The file and the reason, without the advice that the module gives its settings window.
 TEST_F(GenerateCommand, AModuleThatCantBeWrittenIsNamedWithTheReason) {
-    const std::string notWritten = "generate: " + KResStr(NGeneratorText::kFileNotWritten);
     mFolder.Write("folder/inside", "");
     for (const auto& [output, reason] :
          {std::pair{"folder", "Is a directory"}, {"none/module.xml", "No such file or directory"}}) {
         const std::string file = mFolder.File(output).ToStdString();
-        const KProcessResult result =
-            RunLinhost({"generate", "--ldf", Example("door.ldf"), "--node", "Window", "-o", file});
-        EXPECT_EQ(result.mStatus, 1);
-        // The module's line, then the launcher's.
-        EXPECT_THAT(result.mErrors,
-                    testing::AllOf(StartsWith(notWritten), testing::EndsWith(".\n" + file + ": " + reason + "\n")));
+        EXPECT_THAT(RunLinhost({"generate", "--ldf", Example("door.ldf"), "--node", "Window", "-o", file}),
+                    testing::FieldsAre(1, "", file + ": " + reason + "\n"));
     }
 
     // The stored tester's module goes where the configuration says.

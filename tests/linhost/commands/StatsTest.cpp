@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,44 @@ TEST(Stats, CountsOnAfterABadLineAndAWildTimeStamp) {
     EXPECT_EQ(result.mStatus, 1);
     EXPECT_THAT(result.mErrors, HasSubstr(":2: "));
     EXPECT_THAT(result.mOutput, HasSubstr("\n1,5,Frames,,3,,,\n"));
+}
+
+// Before the first full second, no load or rate has been measured, while the counts are under way.
+TEST(Stats, ValuesThatWereNeverMeasuredReadAsUnsetInEveryForm) {
+    const std::string log = FrameLogLine({0.1}) + FrameLogLine({0.3}) + FrameLogLine({0.5});
+    const KProcessResult overview = RunLinhost({"stats", "-"}, log);
+    EXPECT_THAT(overview.mErrors, HasSubstr("within its first second"));
+    // Below the header, each row's title and its value in the one channel's column.
+    const std::vector<std::string> lines = Lines(overview.mOutput);
+    ASSERT_THAT(lines, testing::Not(testing::IsEmpty()));
+    std::map<std::string, std::string> rows;
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+        const std::size_t value = line->find_last_of(' ') + 1;
+        rows[line->substr(0, line->find_last_not_of(' ', value - 1) + 1)] = line->substr(value);
+    }
+    EXPECT_EQ(rows, (std::map<std::string, std::string>{
+                        {"Bus load [%]", "-"},
+                        {"Peak load [%]", "-"},
+                        {"Frames [1/s]", "-"},
+                        {"Frames [total]", "3"},
+                        {"Send errors [1/s]", "-"},
+                        {"Send errors [total]", "0"},
+                        {"Checksum errors [1/s]", "-"},
+                        {"Checksum errors [total]", "0"},
+                        {"Receive errors [1/s]", "-"},
+                        {"Receive errors [total]", "0"},
+                        {"Sync errors [1/s]", "-"},
+                        {"Sync errors [total]", "0"},
+                        {"Wake-ups [1/s]", "-"},
+                        {"Valid wake-ups [total]", "0"},
+                        // Without a sleep-mode event the bus counts as asleep.
+                        {"Bus state", "Asleep"},
+                    }));
+    EXPECT_THAT(RunLinhost({"stats", "-", "--csv"}, log).mOutput,
+                AllOf(HasSubstr("\n1,0,Bus load,,,,,\n"), HasSubstr("\n1,3,Frame rate,,,,,\n"),
+                      HasSubstr("\n1,5,Frames,,3,,,\n"), HasSubstr("\n1,24,Send error rate,,,,,\n")));
+    EXPECT_THAT(RunLinhost({"stats", "-", "--all"}, log).mOutput,
+                AllOf(ContainsRegex("\nBus load +%( +-){4}\n"), ContainsRegex("\nFrames( +3)( +-){3}\n")));
 }
 
 TEST(Stats, SaysWhyThereIsNothingToShow) {

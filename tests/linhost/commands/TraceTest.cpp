@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "linhost/commands/TracePrinter.h"
 #include "support/Files.h"
 #include "support/LogLines.h"
 #include "support/Process.h"
@@ -57,6 +58,18 @@ TEST(Trace, NamedColumnsAndTheGapsThatWaitForTheNextFrame) {
     EXPECT_THAT(RunLinhost({"trace", "--help"}).mOutput, AllOf(HasSubstr("slot-delay"), HasSubstr("bus-idle")));
 }
 
+// The README can't be drawn from the module's list, so it has to say what the help says.
+TEST(Trace, TheHelpAndTheReadmeNameTheColumnsThatWaitForTheNextEvent) {
+    const std::string sentence = DescribeColumnsOfNextEvent();
+    EXPECT_EQ(sentence, "The columns slot-delay and interframe wait for the next event of their channel.");
+    EXPECT_THAT(RunLinhost({"trace", "--help"}).mOutput, HasSubstr("\n" + sentence + "\n"));
+
+    std::string readme = Contents(SourceFile("README.md"));
+    std::erase(readme, '`');
+    std::ranges::replace(readme, '\n', ' ');
+    EXPECT_THAT(readme, HasSubstr(sentence));
+}
+
 TEST(Trace, LeavesOutEventsThatShowNothingButTimeAndChannel) {
     const std::string log = "   0.000000000 Li              Baudrate    19200\n" + FrameLogLine({0.010}) +
                             "   0.015000000 Li 10           DlcInfo   1\n"
@@ -98,9 +111,13 @@ TEST(Trace, HidesKindsOfEventsAndExpandsFrames) {
     const KProcessResult hidden = RunLinhost({"trace", log, "--hide", "frames,states"});
     EXPECT_EQ(hidden.mStatus, 0);
     // A go-to-sleep command goes with the wake-ups.
-    EXPECT_THAT(hidden.mOutput,
-                AllOf(Not(HasSubstr("LIN Frame (Unconditional)")), Not(HasSubstr("Schedule Change")),
-                      HasSubstr("CSError"), HasSubstr("Wake-up"), HasSubstr("LIN Frame (Network Management)")));
+    EXPECT_THAT(hidden.mOutput, AllOf(Not(HasSubstr("LIN Frame (Unconditional)")), Not(HasSubstr("Schedule Change")),
+                                      Not(HasSubstr("Disturbance event")), HasSubstr("CSError"), HasSubstr("Wake-up"),
+                                      HasSubstr("LIN Frame (Network Management)")));
+    EXPECT_THAT(RunLinhost({"trace", log}).mOutput, HasSubstr("Disturbance event"));
+    // The help names all that goes with the states.
+    EXPECT_THAT(RunLinhost({"trace", "--help"}).mOutput,
+                HasSubstr("\n  states              sleep-mode and schedule changes, timeouts, bit disturbances\n"));
     EXPECT_EQ(RunLinhost({"trace", log, "--hide", "noise"}).mStatus, 2);
 
     const KProcessResult expanded =
