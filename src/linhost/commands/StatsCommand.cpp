@@ -36,7 +36,7 @@ private:
 
 /// Empty if none are missing.
 std::string_view ExplainMissingValues(const HalvNet::StatisticCallbacks::IStatisticsManager& manager,
-                                      std::span<const KChannel> channels) {
+                                      std::span<const KChannel> channels, KExitStatus readStatus) {
     const auto* pFirst = manager.GetChannelStatistics(0);
     const auto* pLoad =
         pFirst != nullptr ? pFirst->GetStatistic(static_cast<std::size_t>(KLINStatisticIndex::kBusload)) : nullptr;
@@ -44,7 +44,7 @@ std::string_view ExplainMissingValues(const HalvNet::StatisticCallbacks::IStatis
         return "The statistics are switched off in the ini file, so nothing was counted.";
     }
     if (channels.empty()) {
-        return kNoEventsWarning;
+        return NoEventsWarning(readStatus);
     }
     return std::isnan(pLoad->mCurrent) ? "The log ends within its first second, so no load or rate was measured." : "";
 }
@@ -80,7 +80,7 @@ public:
         const KExitStatus status = replay.Run();
 
         const std::vector<KChannel> channels = replay.GetChannels();
-        if (const std::string_view gap = ExplainMissingValues(manager, channels); !gap.empty()) {
+        if (const std::string_view gap = ExplainMissingValues(manager, channels, status); !gap.empty()) {
             WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, gap);
         }
         if (mIsCsv) {

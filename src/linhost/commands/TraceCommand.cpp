@@ -94,8 +94,9 @@ public:
         auto& printer = replay.GetChain().Emplace<KTracePrinter>(std::move(options), [&replay] { replay.Stop(); });
         const KExitStatus status = replay.Run();
         printer.Finish();
-        if (replay.GetChannels().empty()) {
-            WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, kNoEventsWarning);
+        if (const std::string_view warning = NoEventsWarning(status);
+            replay.GetChannels().empty() && !warning.empty()) {
+            WriteOutput(KOutputPage::kSystem, KSeverity::kWarning, warning);
         }
         return status;
     }

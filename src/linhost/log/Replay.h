@@ -9,8 +9,11 @@
 #include "linhost/Command.h"
 #include "linhost/log/LineReader.h"
 
-/// What a command says of a log that has no event to show or count.
-inline constexpr std::string_view kNoEventsWarning = "The log has no LIN events.";
+/// What a command says of a log that has no event to show or count, given how the log was read. Nothing where lines
+/// could not be read: their errors tell why, and the log is not empty for that.
+inline constexpr std::string_view NoEventsWarning(KExitStatus readStatus) {
+    return readStatus == KExitStatus::kSuccess ? "The log has no LIN events." : "";
+}
 
 /// Plays a text log as an offline measurement: importer, offline node, transport observer, dispatch, and then the
 /// nodes that the command has appended to the chain. Those get the start and the stop event and transport messages too.

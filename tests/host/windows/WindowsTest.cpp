@@ -171,6 +171,12 @@ TEST_F(KDialogTest, APathGivesWayInItsFoldersFirstAndThenAtTheStartOfItsName) {
                 EXPECT_EQ(cut, 0U) << "no folder is left, so the cut is in the name";
             }
         }
+        // Plain text ends the showing of a path: it stands whole, and the tooltip no longer names the path.
+        const std::string text = "C:\\configurations\\door\\window-lifter-front.ini";
+        mDialog.Get<IEdit>(kPath).SetText(text);
+        mUser.Resize(200, 300);
+        EXPECT_EQ(mUser.Text(kPath), text);
+        EXPECT_EQ(mUser.ToolTip(kPath), "");
     });
 }
 

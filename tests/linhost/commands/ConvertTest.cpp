@@ -159,7 +159,8 @@ TEST_F(Convert, EveryCommandRefusesACRWithoutLF) {
         SCOPED_TRACE(pCommand);
         const KProcessResult result = RunLinhost({pCommand, "-"}, oldLineEnds);
         EXPECT_EQ(result.mStatus, 1);
-        EXPECT_THAT(Lines(result.mErrors), Contains("<stdin>:1: " + complaint));
+        // The refused line is all there is to say: the log is not called empty.
+        EXPECT_THAT(Lines(result.mErrors), ElementsAre("<stdin>:1: " + complaint));
     }
 
     // Within a line, and before a CR LF, it is just as wrong.

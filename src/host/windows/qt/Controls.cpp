@@ -198,7 +198,11 @@ public:
     }
 
     void SetText(std::string_view newText) override {
-        mPath.reset();
+        // The tooltip named the path that the edit showed.
+        if (mPath) {
+            mPath.reset();
+            setToolTip({});
+        }
         setText(ToQt(newText));
         mNotify(KNotification::kTextChanged);
     }
