@@ -17,10 +17,10 @@ std::string_view FormatAsciiChannel(KChannel channel);
 /// "error" for a value that is no model.
 std::string_view ChecksumModelToString(KLinChecksumModel model);
 
-/// `lead`, the field's keyword, " = " and `value`: a field as the writer puts it.
+/// `lead`, the field's text, a blank and `value`: a field as the writer puts it.
 template <KPrintFormat lead, const KLoggedField& field, KPrintFormat value = "">
-inline constexpr KPrintFormat<lead.mText.size() + field.mKeyword.size() + 2 + value.mText.size()> kFieldFormat{
-    lead.GetText(), field.mKeyword, " = ", value.GetText()};
+inline constexpr KPrintFormat<lead.mText.size() + field.mText.size() + 1 + value.mText.size()> kFieldFormat{
+    lead.GetText(), field.mText, " ", value.GetText()};
 
 /// Writes the fields of an event's log line one after the other, and never beyond the buffer. The formats are those
 /// of printf, but cost nothing at run time and ignore the locale. An integer's type decides on its size and sign.

@@ -26,7 +26,7 @@ template <KScanStyle style>
 /// Takes the field's keyword if it comes next, however its words are spaced.
 template <KScanStyle style>
 [[gnu::always_inline]] inline bool AcceptKeyword(KLineScanner<style>& in, const KLoggedField& field) {
-    std::string_view words = field.mKeyword;
+    std::string_view words = field.Keyword();
     for (std::size_t end = 0; !words.empty(); words.remove_prefix(std::min(end + 1, words.size()))) {
         end = std::min(words.find(' '), words.size());
         if (!in.Accept(words.substr(0, end))) {
@@ -36,14 +36,9 @@ template <KScanStyle style>
     return true;
 }
 
-/// Where the field's keyword and its " =" stand, from `position` on; npos if nowhere.
+/// Where the field's text stands, from `position` on; npos if nowhere.
 std::size_t FindField(std::string_view line, std::size_t position, const KLoggedField& field) {
-    constexpr std::string_view kAssignment = " =";
-    std::size_t found = line.find(field.mKeyword, position);
-    while (found != std::string_view::npos && line.substr(found + field.mKeyword.size()).substr(0, 2) != kAssignment) {
-        found = line.find(field.mKeyword, found + 1);
-    }
-    return found;
+    return line.find(field.mText, position);
 }
 
 // A rule reads what follows the first keyword of its group, and stores the values if all is well.

@@ -6,29 +6,42 @@
 
 // What the writer and the importer of the text log have to agree on.
 
-/// A field of the lines about frames that is found by its keyword: the writer puts " = " and the value behind the
-/// keyword, and the importer's messages name the field by the keyword and by what its value is.
-struct KLoggedField {
-    std::string_view mKeyword;
+/// A field of the lines about frames that is found by its keyword. The writer puts the value behind the field's text,
+/// and the importer's messages name the field by the keyword and by what its value is.
+class KLoggedField {
+public:
+    /// `text` is the keyword and " =", as a line shows them before the value.
+    consteval KLoggedField(std::string_view text, std::string_view value) : mText(text), mValue(value) {
+        if (!text.ends_with(kAssignment) || text.size() == kAssignment.size()) {
+            throw "a logged field's text is its keyword and \" =\"";
+        }
+    }
+
+    std::string_view mText;
     std::string_view mValue;  ///< As a message words it; empty where the keyword says enough.
+
+    constexpr std::string_view Keyword() const { return mText.substr(0, mText.size() - kAssignment.size()); }
+
+private:
+    static constexpr std::string_view kAssignment = " =";
 };
 
 namespace NLoggedFields {
 
-inline constexpr KLoggedField kStartOfFrame{"SOF", "a time"};
-inline constexpr KLoggedField kBaudrate{"BR", "a rate"};
-inline constexpr KLoggedField kSyncBreak{"break", "two lengths"};
-inline constexpr KLoggedField kSubIdentifier{"subId", "three numbers"};
-inline constexpr KLoggedField kHeaderTime{"header time", {}};
-inline constexpr KLoggedField kFullTime{"full time", {}};
-inline constexpr KLoggedField kEndOfHeader{"EOH", "a time"};
-inline constexpr KLoggedField kByteEnds{"EOB", "one for each byte"};
-inline constexpr KLoggedField kEndOfFrame{"EOF", "a time"};
-inline constexpr KLoggedField kResponseBaudrate{"RBR", "a rate"};
-inline constexpr KLoggedField kHeaderBaudrate{"HBR", "a rate"};
-inline constexpr KLoggedField kHeaderOffset{"HSO", "an offset"};
-inline constexpr KLoggedField kResponseOffset{"RSO", "an offset"};
-inline constexpr KLoggedField kChecksumModel{"CSM", "a checksum model"};
+inline constexpr KLoggedField kStartOfFrame{"SOF =", "a time"};
+inline constexpr KLoggedField kBaudrate{"BR =", "a rate"};
+inline constexpr KLoggedField kSyncBreak{"break =", "two lengths"};
+inline constexpr KLoggedField kSubIdentifier{"subId =", "three numbers"};
+inline constexpr KLoggedField kHeaderTime{"header time =", {}};
+inline constexpr KLoggedField kFullTime{"full time =", {}};
+inline constexpr KLoggedField kEndOfHeader{"EOH =", "a time"};
+inline constexpr KLoggedField kByteEnds{"EOB =", "one for each byte"};
+inline constexpr KLoggedField kEndOfFrame{"EOF =", "a time"};
+inline constexpr KLoggedField kResponseBaudrate{"RBR =", "a rate"};
+inline constexpr KLoggedField kHeaderBaudrate{"HBR =", "a rate"};
+inline constexpr KLoggedField kHeaderOffset{"HSO =", "an offset"};
+inline constexpr KLoggedField kResponseOffset{"RSO =", "an offset"};
+inline constexpr KLoggedField kChecksumModel{"CSM =", "a checksum model"};
 
 }  // namespace NLoggedFields
 

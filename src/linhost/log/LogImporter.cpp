@@ -172,9 +172,9 @@ void KLogImporter::Reject(std::string_view what) const {
 
 void KLogImporter::RejectFields(std::initializer_list<KLoggedField> fields) const {
     std::string what;
-    for (const auto& [keyword, value] : fields) {
-        fmt::format_to(std::back_inserter(what), R"({}"{}"{}{})", what.empty() ? "" : " and ", keyword,
-                       value.empty() ? "" : " with ", value);
+    for (const KLoggedField& field : fields) {
+        fmt::format_to(std::back_inserter(what), R"({}"{}"{}{})", what.empty() ? "" : " and ", field.Keyword(),
+                       field.mValue.empty() ? "" : " with ", field.mValue);
     }
     Reject(what);
 }

@@ -108,7 +108,7 @@ void KLogImporter::ReadHeaderRate(KILinDatabyteTimestampEvent& record) {
         mTokens = start;
         double& rate = record.mMeasuredHeaderBaudrate;
         RequireFields(
-            mTokens.Accept(kHeaderBaudrate.mKeyword) && mTokens.Match("=", rate) && rate >= 0 && std::isfinite(rate),
+            mTokens.Accept(kHeaderBaudrate.Keyword()) && mTokens.Match("=", rate) && rate >= 0 && std::isfinite(rate),
             {kHeaderBaudrate});
     }
     RequireFields(mHelper.ParseLINEarlyStopbitOffset(mTokens, record), {kHeaderOffset});
@@ -117,7 +117,7 @@ void KLogImporter::ReadHeaderRate(KILinDatabyteTimestampEvent& record) {
 void KLogImporter::ReadChecksumModel(KILinMessageDescriptor& record) {
     if (const KTokens start = mTokens; !mHelper.ParseLINChecksumModel(mTokens, record.mChecksumModel)) {
         mTokens = start;
-        RequireFields(mTokens.Accept(kChecksumModel.mKeyword) && mTokens.Match("= error"), {kChecksumModel});
+        RequireFields(mTokens.Accept(kChecksumModel.Keyword()) && mTokens.Match("= error"), {kChecksumModel});
         record.mChecksumModel = kFaultyChecksumModel;
     }
 }
@@ -135,15 +135,15 @@ std::uint16_t KLogImporter::ReadCompleteFrame(Record& record) {
     std::conditional_t<std::is_same_v<Record, KILinMessage>, std::uint8_t, std::uint16_t> checksum = 0;
     ReadInBase(R"("checksum" with a byte)", "checksum =", checksum);
     ReadTiming(record);
-    if (!mTokens.NextIs(kStartOfFrame.mKeyword)) {
-        SkipTo({kStartOfFrame.mKeyword});  // The 5.2-compatible fields only repeat what follows.
+    if (!mTokens.NextIs(kStartOfFrame.Keyword())) {
+        SkipTo({kStartOfFrame.Keyword()});  // The 5.2-compatible fields only repeat what follows.
     }
     ReadBusTail(record);
     ReadByteEnds(record, length);
     ReadDecimal(R"("sim" with a flag)", "sim =", record.mSimulated);
     if (length == 0) {
         // The helper would drop the time.
-        RequireFields(mTokens.Accept(kEndOfFrame.mKeyword) && mTokens.Match("="), {kEndOfFrame});
+        RequireFields(mTokens.Accept(kEndOfFrame.Keyword()) && mTokens.Match("="), {kEndOfFrame});
         record.mByteTimestamps[1] = KLinLogReaderHelper::ParseTimestamp(mTokens);
     } else {
         RequireFields(mHelper.ParseLINEndOfFrame(mTokens, record), {kEndOfFrame});
@@ -245,7 +245,7 @@ void KLogImporter::ReadShortOrSlowResponse(std::uint8_t id, std::int8_t dlc) {
     ReadByteEnds(record, CountLoggedByteEnds(record));
     if (record.mNumberOfRespBytes != 0 && CountLoggedByteEnds(record) == 0) {
         // The bytes came, but not one of their ends.
-        RequireFields(mTokens.Accept(kByteEnds.mKeyword) && mTokens.Match("="), {{kByteEnds.mKeyword, {}}});
+        RequireFields(mTokens.Accept(kByteEnds.Keyword()) && mTokens.Match("="), {{kByteEnds.mText, {}}});
     }
     ReadHeaderRate(record);
     ReadChecksumModel(record);
