@@ -1,6 +1,8 @@
 // The node-configuration services: their names, how many sub-lines each request and response has, and what they show.
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -49,6 +51,64 @@ constexpr std::array kMessageIdentifierRows{
     KFieldRow{"Message ID", 3, KWidth::kWord, KMeaning::kMessageId},
     KFieldRow{"Protected ID", 5, KWidth::kByte, KMeaning::kProtectedId},
 };
+
+/// How the response to a read-by-identifier request lays out its data.
+enum class KReadByIdLayout : std::int32_t {
+    kProductIdentification = 0,
+    kSerialNumber = 1,
+    kVersion = 2,
+    kReservedBytes = 3,
+    kMessageIdentifier = 4,
+    kUserDefinedBytes = 5,
+    kOtherBytes = 6,
+};
+
+struct KReadById2SigCount {
+    std::uint8_t mSublines;
+    KReadByIdLayout mLayout;
+};
+using KReadById2SigCountArray = std::array<KReadById2SigCount, 256>;
+
+constexpr KReadById2SigCount LayoutOfRows(KRows rows, KReadByIdLayout layout) {
+    return {static_cast<std::uint8_t>(RowsSide(rows).mSublines), layout};
+}
+
+/// The layouts without rows show data bytes, one a sub-line: two of a reserved identifier, the response's five of
+/// the others.
+constexpr std::uint8_t kReservedBytesSublines = kHeaderSublines + 2;
+constexpr std::uint8_t kAllBytesSublines = kHeaderSublines + 5;
+
+/// Each range of identifiers, from its first one on.
+struct KReadByIdRange {
+    std::uint8_t mFirst;
+    KReadById2SigCount mLayout;
+};
+constexpr std::array kReadByIdRanges{
+    KReadByIdRange{kProductIdentifier,
+                   LayoutOfRows(kProductIdentificationRows, KReadByIdLayout::kProductIdentification)},
+    KReadByIdRange{kSerialNumberIdentifier, LayoutOfRows(kSerialNumberRows, KReadByIdLayout::kSerialNumber)},
+    KReadByIdRange{kSerialNumberIdentifier + 1, {kReservedBytesSublines, KReadByIdLayout::kReservedBytes}},
+    KReadByIdRange{kVersionIdentifier, LayoutOfRows(kVersionRows, KReadByIdLayout::kVersion)},
+    KReadByIdRange{kVersionIdentifier + 1, {kReservedBytesSublines, KReadByIdLayout::kReservedBytes}},
+    KReadByIdRange{kFirstMessageIdentifier, LayoutOfRows(kMessageIdentifierRows, KReadByIdLayout::kMessageIdentifier)},
+    KReadByIdRange{kFirstUserDefinedIdentifier, {kAllBytesSublines, KReadByIdLayout::kUserDefinedBytes}},
+    KReadByIdRange{kFirstOtherIdentifier, {kAllBytesSublines, KReadByIdLayout::kOtherBytes}},
+};
+static_assert(std::ranges::is_sorted(kReadByIdRanges, std::ranges::less_equal{}, &KReadByIdRange::mFirst) &&
+              kReadByIdRanges.front().mFirst == 0);
+
+constexpr KReadById2SigCountArray MakeReadById2SigCount() {
+    KReadById2SigCountArray layouts{};
+    auto range = kReadByIdRanges.begin();
+    for (std::size_t identifier = 0; identifier < layouts.size(); ++identifier) {
+        if (const auto next = std::next(range); next != kReadByIdRanges.end() && identifier == next->mFirst) {
+            range = next;
+        }
+        layouts[identifier] = range->mLayout;
+    }
+    return layouts;
+}
+constexpr KReadById2SigCountArray sReadById2SigCount = MakeReadById2SigCount();
 
 std::optional<KSublineField> DataDumpByte(const KContext& context, int index) {
     return PlainByte(context, "D", index, static_cast<int>(kHeaderSublines));

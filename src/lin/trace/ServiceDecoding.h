@@ -55,46 +55,6 @@ constexpr KPCI PCIType(std::uint8_t pci) {
     return static_cast<KPCI>(pci >> 4);
 }
 
-/// How the response to a read-by-identifier request lays out its data.
-enum class KReadByIdLayout : std::int32_t {
-    kProductIdentification = 0,
-    kSerialNumber = 1,
-    kVersion = 2,
-    kReservedBytes = 3,
-    kMessageIdentifier = 4,
-    kUserDefinedBytes = 5,
-    kOtherBytes = 6,
-};
-
-struct KReadById2SigCount {
-    std::uint8_t mSublines;
-    KReadByIdLayout mLayout;
-};
-using KReadById2SigCountArray = std::array<KReadById2SigCount, 256>;
-
-constexpr KReadById2SigCountArray MakeReadById2SigCount() {
-    KReadById2SigCountArray layouts{};
-    for (std::size_t identifier = 0; identifier < layouts.size(); ++identifier) {
-        if (identifier == kProductIdentifier) {
-            layouts[identifier] = {6, KReadByIdLayout::kProductIdentification};
-        } else if (identifier == kSerialNumberIdentifier) {
-            layouts[identifier] = {4, KReadByIdLayout::kSerialNumber};
-        } else if (identifier == kVersionIdentifier) {
-            layouts[identifier] = {7, KReadByIdLayout::kVersion};
-        } else if (identifier < kFirstMessageIdentifier) {
-            layouts[identifier] = {5, KReadByIdLayout::kReservedBytes};
-        } else if (identifier < kFirstUserDefinedIdentifier) {
-            layouts[identifier] = {5, KReadByIdLayout::kMessageIdentifier};
-        } else if (identifier < kFirstOtherIdentifier) {
-            layouts[identifier] = {8, KReadByIdLayout::kUserDefinedBytes};
-        } else {
-            layouts[identifier] = {8, KReadByIdLayout::kOtherBytes};
-        }
-    }
-    return layouts;
-}
-inline constexpr KReadById2SigCountArray sReadById2SigCount = MakeReadById2SigCount();
-
 /// The bytes of a frame as the decoders read them: 0 at and beyond the DLC.
 class KFrameBytes {
 public:
