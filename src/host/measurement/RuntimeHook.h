@@ -29,7 +29,7 @@ public:
     void CallEndMeasurement() const;
 
     /// While it lives, its thread is judging an event. It comes in through the gate of KMSThreadMgr, so it waits while
-    /// a change on another thread holds the gate closed.
+    /// a change on another thread holds the gate closed. One within another on a thread passes as the outer one did.
     class KBusyScope {
     public:
         KBusyScope();
