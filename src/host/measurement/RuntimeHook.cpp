@@ -131,6 +131,10 @@ void KMSThreadMgr::SynchronizeBGThreads() {
         ++mSynchronizations;
         return;
     }
+    // Closing here could also wait for ever on a change of another thread that waits for this judge to leave.
+    if (!HOST_CHECK_AS(tJudgeDepth == 0, "SynchronizeBGThreads outside a judge")) {
+        return;
+    }
     const bool isInSetupCall = HOST_CHECK_AS(tSetupCallDepth > 0, "SynchronizeBGThreads within a KSetupCall");
     gJudgesGate.Close();
     ++mSynchronizations;

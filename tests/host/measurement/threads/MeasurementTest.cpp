@@ -135,6 +135,29 @@ TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForT
     EXPECT_TRUE(isSynchronized);
 }
 
+TEST_F(Measurement, ASynchronizationWithinAJudgeIsReportedAndLeavesTheGateOpenUnlessItsThreadHoldsIt) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
+    {
+        const KExpectedChecks checks{"SynchronizeBGThreads outside a judge"};
+        EndsWithinASecond([&] {
+            const KMSThreadMgr::KSetupCall call;
+            const KRuntimeHookBase::KBusyScope busy;
+            threads.SynchronizeBGThreads();
+            std::thread([] { const KRuntimeHookBase::KBusyScope other; }).join();
+        });
+    }
+    EXPECT_EQ(threads.GetSynchronizations(), before);
+
+    EndsWithinASecond([&] {
+        const KMSThreadMgr::KSetupCall call;
+        threads.SynchronizeBGThreads();
+        const KRuntimeHookBase::KBusyScope busy;
+        threads.SynchronizeBGThreads();
+    });
+    EXPECT_EQ(threads.GetSynchronizations(), before + 2);
+}
+
 TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndHoldsNoJudgeBack) {
     {
         const KExpectedChecks checks{"SynchronizeBGThreads within a KSetupCall"};
