@@ -5,8 +5,9 @@
 namespace {
 
 /// The gate between the judges of events and the changes of what they judge by. One word holds both the number of
-/// judges inside and whether a change has closed the gate, so that a judge that comes and a change that closes see
-/// each other in one order, and a waiting change sees the number fall only: no new judge gets in behind its back.
+/// threads judging inside and whether a change has closed the gate, so that a judge that comes and a change that
+/// closes see each other in one order, and a waiting change sees the number fall only: no new judge gets in behind
+/// its back. A thread passes the gate once for all the judges that it nests.
 class KJudgesGate {
 public:
     /// Waits while another thread holds the gate closed.
@@ -64,6 +65,9 @@ KJudgesGate gJudgesGate;
 
 thread_local int tSetupCallDepth = 0;
 
+/// The judges that this thread is running, one within another; only the outermost passes the gate.
+thread_local int tJudgeDepth = 0;
+
 /// Whether this thread has closed the gate within its current setup call.
 thread_local bool tHoldsGate = false;
 
@@ -94,11 +98,16 @@ void KRuntimeHookBase::CallEndMeasurement() const {
 }
 
 KRuntimeHookBase::KBusyScope::KBusyScope() {
-    gJudgesGate.Enter(tHoldsGate);
+    // A judge within a judge must not wait: a change that closed the gate meanwhile waits for the outer one to leave.
+    if (tJudgeDepth++ == 0) {
+        gJudgesGate.Enter(tHoldsGate);
+    }
 }
 
 KRuntimeHookBase::KBusyScope::~KBusyScope() {
-    gJudgesGate.Leave();
+    if (--tJudgeDepth == 0) {
+        gJudgesGate.Leave();
+    }
 }
 
 KMSThreadMgr& KMSThreadMgr::Instance() {
@@ -120,6 +129,10 @@ KMSThreadMgr::KSetupCall::~KSetupCall() {
 void KMSThreadMgr::SynchronizeBGThreads() {
     if (tHoldsGate) {
         ++mSynchronizations;
+        return;
+    }
+    // Closing here could also wait for ever on a change of another thread that waits for this judge to leave.
+    if (!HOST_CHECK_AS(tJudgeDepth == 0, "SynchronizeBGThreads outside a judge")) {
         return;
     }
     const bool isInSetupCall = HOST_CHECK_AS(tSetupCallDepth > 0, "SynchronizeBGThreads within a KSetupCall");

@@ -29,7 +29,7 @@ public:
     void CallEndMeasurement() const;
 
     /// While it lives, its thread is judging an event. It comes in through the gate of KMSThreadMgr, so it waits while
-    /// a change on another thread holds the gate closed.
+    /// a change on another thread holds the gate closed. One within another on a thread passes as the outer one did.
     class KBusyScope {
     public:
         KBusyScope();
@@ -93,7 +93,9 @@ public:
     /// and the end of the change that follows it; the calling thread's own judges pass. A judge that comes meanwhile
     /// waits at the gate, and a second change on another thread waits until the gate is open again. Outside a setup
     /// call nothing would open the gate again: that is reported, and the call then only waits for a moment in which
-    /// no judge runs. Never from within a judge, which would wait for itself.
+    /// no judge runs. From within a judge, unless the thread already holds the gate, the call would wait for itself:
+    /// that is reported, and the call returns at once, neither closing the gate nor counted, so that judges on other
+    /// threads may run during the change that follows it.
     void SynchronizeBGThreads();
 
     /// How often SynchronizeBGThreads has been called; a call counts once the gate is closed.

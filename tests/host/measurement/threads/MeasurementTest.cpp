@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <thread>
@@ -21,6 +23,21 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
         std::this_thread::yield();
     }
     return true;
+}
+
+/// Runs `scenario` on a thread of its own and fails when it has not ended within a second. A thread caught at the
+/// gate can't be freed and would keep every later test of the program waiting there too, so the program then ends.
+void EndsWithinASecond(const std::function<void()>& scenario) {
+    std::packaged_task<void()> task(scenario);
+    std::future<void> ended = task.get_future();
+    std::thread thread(std::move(task));
+    if (ended.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
+        ADD_FAILURE() << "The scenario still waits after a second.";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+    thread.join();
+    ended.get();
 }
 
 TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
@@ -92,6 +109,53 @@ TEST_F(Measurement, AJudgeThatComesDuringTheWaitOrTheChangeWaitsUntilTheSetupCal
     change.join();
     second.join();
     EXPECT_TRUE(hasSecondSeenTheChange);
+}
+
+TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForTheOuterOne) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
+    std::atomic<bool> isSynchronized = false;
+    EndsWithinASecond([&] {
+        std::thread change;
+        {
+            const KRuntimeHookBase::KBusyScope outer;
+            change = std::thread([&] {
+                const KMSThreadMgr::KSetupCall call;
+                threads.SynchronizeBGThreads();
+                isSynchronized = true;
+            });
+            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, std::chrono::seconds(1)));
+            {
+                const KRuntimeHookBase::KBusyScope inner;
+            }
+            EXPECT_FALSE(isSynchronized);
+        }
+        change.join();
+    });
+    EXPECT_TRUE(isSynchronized);
+}
+
+TEST_F(Measurement, ASynchronizationWithinAJudgeIsReportedAndLeavesTheGateOpenUnlessItsThreadHoldsIt) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
+    {
+        const KExpectedChecks checks{"SynchronizeBGThreads outside a judge"};
+        EndsWithinASecond([&] {
+            const KMSThreadMgr::KSetupCall call;
+            const KRuntimeHookBase::KBusyScope busy;
+            threads.SynchronizeBGThreads();
+            std::thread([] { const KRuntimeHookBase::KBusyScope other; }).join();
+        });
+    }
+    EXPECT_EQ(threads.GetSynchronizations(), before);
+
+    EndsWithinASecond([&] {
+        const KMSThreadMgr::KSetupCall call;
+        threads.SynchronizeBGThreads();
+        const KRuntimeHookBase::KBusyScope busy;
+        threads.SynchronizeBGThreads();
+    });
+    EXPECT_EQ(threads.GetSynchronizations(), before + 2);
 }
 
 TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndHoldsNoJudgeBack) {
