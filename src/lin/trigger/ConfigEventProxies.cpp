@@ -109,9 +109,7 @@ KChannel KConfigLINResponseEventProxy::GetChannel() const {
 }
 
 void KConfigLINResponseEventProxy::SetChannel(KChannel channel) {
-    if (mpResponseEvent != nullptr) {
-        mpResponseEvent->SetChannel(channel);
-    }
+    ChangeEvent(mpResponseEvent, [channel](KConfigLinResponseEvent& event) { event.SetChannel(channel); });
 }
 
 std::uint32_t KConfigLINResponseEventProxy::GetDirFlags() const {
@@ -119,9 +117,7 @@ std::uint32_t KConfigLINResponseEventProxy::GetDirFlags() const {
 }
 
 void KConfigLINResponseEventProxy::SetDir(std::uint32_t dirFlags) {
-    if (mpResponseEvent != nullptr) {
-        mpResponseEvent->SetDir(dirFlags);
-    }
+    ChangeEvent(mpResponseEvent, [dirFlags](KConfigLinResponseEvent& event) { event.SetDir(dirFlags); });
 }
 
 std::uint32_t KConfigLINResponseEventProxy::GetId() const {
@@ -129,9 +125,7 @@ std::uint32_t KConfigLINResponseEventProxy::GetId() const {
 }
 
 void KConfigLINResponseEventProxy::SetId(std::uint32_t id) {
-    if (mpResponseEvent != nullptr) {
-        mpResponseEvent->SetId(id, true);
-    }
+    ChangeEvent(mpResponseEvent, [id](KConfigLinResponseEvent& event) { event.SetId(id, true); });
 }
 
 const std::vector<std::uint8_t>& KConfigLINResponseEventProxy::GetComparedContentList() const {
@@ -140,9 +134,7 @@ const std::vector<std::uint8_t>& KConfigLINResponseEventProxy::GetComparedConten
 }
 
 void KConfigLINResponseEventProxy::SetComparedContentList(const std::vector<std::uint8_t>& content) {
-    if (mpResponseEvent != nullptr) {
-        mpResponseEvent->ComparedContentList(content);
-    }
+    ChangeEvent(mpResponseEvent, [&content](KConfigLinResponseEvent& event) { event.ComparedContentList(content); });
 }
 
 KLINConfigStatusAndErrorEventProxy::KLINConfigStatusAndErrorEventProxy(std::shared_ptr<KConfigEvent> pEvent)
@@ -172,9 +164,7 @@ KChannel KLINConfigStatusAndErrorEventProxy::GetChannel() const {
 }
 
 void KLINConfigStatusAndErrorEventProxy::SetChannel(KChannel channel) {
-    if (mpStatusEvent != nullptr) {
-        mpStatusEvent->SetChannel(channel);
-    }
+    ChangeEvent(mpStatusEvent, [channel](KConfigLINEventWithoutID& event) { event.SetChannel(channel); });
 }
 
 KKind KLINConfigStatusAndErrorEventProxy::GetKind() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/managed/ConfigEventInterfaces.h"
+#include "host/measurement/RuntimeHook.h"
 #include "lin/trigger/ConfigLINEventWithoutID.h"
 #include "lin/trigger/ConfigLinResponseEvent.h"
 
@@ -24,6 +25,17 @@ protected:
     /// Null only where the proxy holds no event.
     const KConfigEvent* GetConfigEvent() const { return mpConfigEvent.get(); }
     bool HasMetaTypes(std::initializer_list<KConfigEventMetaType> types) const;
+
+    /// The one way in which a proxy changes its event. Checkers share the event with judges on other threads, so the
+    /// change comes after SynchronizeBGThreads, and no judge of another thread runs again until the caller's setup
+    /// call ends. Where the proxy holds no event, nothing happens and nothing waits.
+    template <typename Event, typename Change>
+    static void ChangeEvent(const std::shared_ptr<Event>& pEvent, Change change) {
+        if (pEvent != nullptr) {
+            KMSThreadMgr::Instance().SynchronizeBGThreads();
+            change(*pEvent);
+        }
+    }
 
     /// The object form where the file has one, and else the text form through the factories. Null if the text
     /// gives no configured event.
@@ -101,9 +113,7 @@ private:
     }
     template <typename Value>
     void Write(void (KConfigLinResponseEvent::*pSetter)(Value), Value value) {
-        if (mpResponseEvent != nullptr) {
-            (*mpResponseEvent.*pSetter)(value);
-        }
+        ChangeEvent(mpResponseEvent, [&](KConfigLinResponseEvent& event) { (event.*pSetter)(value); });
     }
 
     std::shared_ptr<KConfigLinResponseEvent> mpResponseEvent;

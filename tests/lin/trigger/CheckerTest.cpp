@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "TriggerFixture.h"
@@ -155,6 +158,39 @@ TEST_F(Checker, ProxiesMadeFromValuesStandForTheirKind) {
     EXPECT_FALSE(frame.GetSharedConfigEvent()->IsEventConfigured(KLinMessage(FrameRecord(0x30, {0x92})), true));
 }
 
+// Checkers share the proxies' events with the judges on other threads, so each change waits for them first.
+TEST_F(Checker, EverySetterOfAProxyWaitsForTheJudgesBeforeItChangesTheEvent) {
+    const auto pResponse = Bridge::CreateLINConfigResponseEvent(0x12, 1);
+    const auto pStatus = Bridge::CreateLINConfigStatusAndErrorEvent(1, 1);
+    const std::vector<std::pair<std::string, std::function<void()>>> setters{
+        {"SetChannel", [&] { pResponse->SetChannel(2); }},
+        {"SetDir", [&] { pResponse->SetDir(kTX); }},
+        {"SetId", [&] { pResponse->SetId(0x13); }},
+        {"SetCSError", [&] { pResponse->SetCSError(true); }},
+        {"SetIllegalResponse", [&] { pResponse->SetIllegalResponse(true); }},
+        {"SetNoResponse", [&] { pResponse->SetNoResponse(true); }},
+        {"SetValidFrame", [&] { pResponse->SetValidFrame(false); }},
+        {"SetConsiderInitialNAD", [&] { pResponse->SetConsiderInitialNAD(true); }},
+        {"SetInitalNAD", [&] { pResponse->SetInitalNAD(1); }},
+        {"SetConsiderConfiguredNAD", [&] { pResponse->SetConsiderConfiguredNAD(true); }},
+        {"SetConfiguredNAD", [&] { pResponse->SetConfiguredNAD(2); }},
+        {"SetConsiderResponseContent", [&] { pResponse->SetConsiderResponseContent(true); }},
+        {"SetStartComparePosition", [&] { pResponse->SetStartComparePosition(1); }},
+        {"SetSupplierID", [&] { pResponse->SetSupplierID(3); }},
+        {"SetFunctionID", [&] { pResponse->SetFunctionID(4); }},
+        {"SetComparedContentList", [&] { pResponse->SetComparedContentList({5}); }},
+        {"status SetChannel", [&] { pStatus->SetChannel(2); }},
+    };
+    for (const auto& [name, set] : setters) {
+        const std::uint64_t before = KMSThreadMgr::Instance().GetSynchronizations();
+        set();
+        EXPECT_EQ(KMSThreadMgr::Instance().GetSynchronizations() - before, 1U) << name;
+    }
+    EXPECT_EQ(pResponse->GetId(), 0x13U);
+    EXPECT_EQ(pResponse->GetComparedContentList(), std::vector<std::uint8_t>{5});
+    EXPECT_EQ(pStatus->GetChannel(), 2);
+}
+
 TEST_F(Checker, AProxyWithoutAnEventAnswersNeutrallyAndAddsNothing) {
     std::unique_ptr<IConfigLINStatusAndErrorEvent> pUnknown;
     {
@@ -169,7 +205,11 @@ TEST_F(Checker, AProxyWithoutAnEventAnswersNeutrallyAndAddsNothing) {
     const auto pWrongClass = Bridge::CreateLINConfigResponseEvent(pStatus->GetPersistedString());
     EXPECT_EQ(pWrongClass->GetId(), 0U);
     EXPECT_FALSE(pWrongClass->GetValidFrame());
+    const std::uint64_t before = KMSThreadMgr::Instance().GetSynchronizations();
     pWrongClass->SetCSError(true);
+    pWrongClass->SetId(0x13);
+    pUnknown->SetChannel(2);
+    EXPECT_EQ(KMSThreadMgr::Instance().GetSynchronizations(), before) << "nothing to change, nothing to wait for";
     EXPECT_FALSE(pWrongClass->GetCSError());
     EXPECT_TRUE(pWrongClass->GetComparedContentList().empty());
 
