@@ -18,19 +18,17 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::StartsWith;
 namespace fs = std::filesystem;
 
 struct KJob {
     const char* mpName;
     const char* mpOutput;
     std::vector<std::string> mArguments;  ///< None for the configuration, which the launcher saves only for a user.
-    const char* mpComplaint = nullptr;    ///< The module's own, where the launcher can't tell the system's reason.
-    bool mKnowsAFullDisk = true;          ///< The module keeps the reason of a failed write to itself.
 };
 
 const std::array kJobs{
-    KJob{"TestModule", "out.xml", {"generate", "--node", "Window"}, "The test module could not be written.", false},
+    KJob{"TestModule", "out.xml", {"generate", "--node", "Window"}},
     KJob{"TextLog", "out.log", {"convert", SourceFile("examples/door.log").ToStdString()}},
     KJob{"BinaryLog", "out.rvf", {"convert", SourceFile("examples/door.log").ToStdString()}},
     KJob{"Configuration", "out.cfg", {}},
@@ -87,13 +85,10 @@ protected:
         return status;
     }
 
-    void ExpectFailure(int status, const char* pReason, bool isReasonKnown = true) const {
+    /// The file and the reason come first, whatever else follows.
+    void ExpectFailure(int status, const char* pReason) const {
         EXPECT_TRUE(testing::ExitedWithCode(1)(status)) << "wait status " << status;
-        if (isReasonKnown) {
-            EXPECT_THAT(mErrors, HasSubstr(mTarget.ToStdString() + ": " + pReason));
-        } else if (const char* pComplaint = GetParam().mpComplaint) {
-            EXPECT_THAT(mErrors, HasSubstr(pComplaint));
-        }
+        EXPECT_THAT(mErrors, StartsWith(mTarget.ToStdString() + ": " + pReason));
         ExpectOnlyTheEarlierFile();
     }
 
@@ -133,7 +128,7 @@ private:
 };
 
 TEST_P(InterruptedWrite, AFullDiskIsReportedAndLeavesTheEarlierFile) {
-    ExpectFailure(Run(&LimitFileSize), "File too large", GetParam().mKnowsAFullDisk);
+    ExpectFailure(Run(&LimitFileSize), "File too large");
 }
 
 TEST_P(InterruptedWrite, AReadOnlyFolderIsReportedAndLeavesTheEarlierFile) {

@@ -34,7 +34,22 @@ int OpenNameless(const std::filesystem::path& target) {
     return file;
 }
 
+thread_local KWriteErrorListener* pListener = nullptr;
+
 }  // namespace
+
+KWriteErrorListener::KWriteErrorListener(std::function<void(std::error_code)> listener)
+    : mListener(std::move(listener)), mpOuter(std::exchange(pListener, this)) {}
+
+KWriteErrorListener::~KWriteErrorListener() {
+    pListener = mpOuter;
+}
+
+void KWriteErrorListener::Tell(std::error_code error) {
+    if (pListener != nullptr) {
+        pListener->mListener(error);
+    }
+}
 
 KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target.Native()) {
     struct stat existing{};
@@ -46,8 +61,9 @@ KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target
     }
     if (exists) {
         // A symbolic link stays one, and renaming must not get round the file's own write protection.
-        mTarget = std::filesystem::canonical(mTarget, mError);
-        if (mError || !Expect(::access(mTarget.c_str(), W_OK) == 0)) {
+        std::error_code error;
+        mTarget = std::filesystem::canonical(mTarget, error);
+        if (!Fail(error) || !Expect(::access(mTarget.c_str(), W_OK) == 0)) {
             return;
         }
     }
@@ -134,8 +150,16 @@ bool KReplacingFile::WriteOut(std::string_view bytes) {
 }
 
 bool KReplacingFile::Expect(bool succeeded) {
-    if (!succeeded && !mError) {
-        mError.assign(errno, std::generic_category());
+    if (!succeeded) {
+        Fail(std::error_code(errno, std::generic_category()));
     }
     return succeeded;
+}
+
+bool KReplacingFile::Fail(std::error_code error) {
+    if (error && !mError) {
+        mError = error;
+        KWriteErrorListener::Tell(mError);
+    }
+    return !error;
 }

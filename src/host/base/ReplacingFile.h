@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,8 @@ private:
     bool Flush();
     bool WriteOut(std::string_view bytes);
     bool Expect(bool succeeded);
+    /// Keeps `error` unless an earlier one is kept; false for an error.
+    bool Fail(std::error_code error);
 
     std::filesystem::path mTarget;
     std::filesystem::path mDraft;  ///< Empty unless a draft lies in the folder under this name.
@@ -45,4 +48,23 @@ private:
     int mFile = -1;
     std::string mBuffer;
     std::error_code mError;
+};
+
+/// While it lives, hears the first error of every KReplacingFile of this thread as it happens, so that a caller can
+/// name the reason why a file that another part writes for it could not be written. The innermost one hears it.
+class KWriteErrorListener {
+public:
+    explicit KWriteErrorListener(std::function<void(std::error_code)> listener);
+    ~KWriteErrorListener();
+
+    KWriteErrorListener(const KWriteErrorListener&) = delete;
+    KWriteErrorListener& operator=(const KWriteErrorListener&) = delete;
+
+private:
+    friend class KReplacingFile;
+
+    static void Tell(std::error_code error);
+
+    std::function<void(std::error_code)> mListener;
+    KWriteErrorListener* mpOuter;
 };

@@ -99,25 +99,24 @@ bool WouldReplaceAnInput(const ITestModuleSettings& files, const IIUTSettings& s
     });
 }
 
-/// Names the file and the reason where the file system keeps the test module from being written. The module would
-/// only say that it could not be written, with advice that suits its settings window.
-bool CanWriteModule(const ITestModuleSettings& files, std::string_view file) {
+/// Whether the test module's folder takes a file. Opening a pipe would wait for a reader.
+bool CanWriteModule(const ITestModuleSettings& files) {
     const NPathUtils::KPath& module = files.GetTestModuleFileName().GetAbsoluteFileName();
-    // Opening a pipe would wait for a reader.
     if (std::error_code ignored; std::filesystem::is_fifo(module.Native(), ignored)) {
         return true;
     }
-    if (const std::error_code error = KReplacingFile(module).GetError()) {
-        WriteOutput(KOutputPage::kSystem, KSeverity::kError, fmt::format("{}: {}", file, error.message()));
-        return false;
-    }
-    return true;
+    return !KReplacingFile(module).GetError();
 }
 
 bool Generate(const boost::shared_ptr<ITestSpecification>& pSpecification, std::string_view prefix,
               std::string_view file) {
+    // The module would only say that its file could not be written, with advice that suits its settings window: the
+    // file and the reason come first, whether the folder refuses the file or the disk fills up while it is written.
+    const KWriteErrorListener reasons([file](std::error_code error) {
+        WriteOutput(KOutputPage::kSystem, KSeverity::kError, fmt::format("{}: {}", file, error.message()));
+    });
     pSpecification->GetTestModuleSettings()->SetMessagePrefix(std::string(prefix));
-    if (!CanWriteModule(*pSpecification->GetTestModuleSettings(), file) ||
+    if (!CanWriteModule(*pSpecification->GetTestModuleSettings()) ||
         !GetLINCallbacks()->GenerateXMLControlFile(pSpecification)) {
         return false;
     }

@@ -55,7 +55,9 @@ class KSimulateCommand final : public ICommand {
 public:
     CLI::App& Describe(CLI::App& launcher) override {
         CLI::App& command = *launcher.add_subcommand("simulate", "Run a schedule table on the simulated bus");
-        command.add_option("--table", mTable, "The schedule table; a network without it runs its first one")
+        command
+            .add_option("--table", mTable,
+                        "The schedule table; a network without it runs its first one if another has it")
             ->type_name("NAME");
         command.add_option("--seconds", mSeconds, "The length of the run in bus time")
             ->required()

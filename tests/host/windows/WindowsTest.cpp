@@ -142,6 +142,11 @@ TEST_F(KDialogTest, APathGivesWayInItsFoldersFirstAndThenAtTheStartOfItsName) {
         bool mIsShortened;
     };
     const std::string mark = "\u2026";
+    // A name of letters of two UTF-16 units each, far wider than the edit, so that the edit cuts the name.
+    std::string longName = "/";
+    for (int added = 0; added < 63; ++added) {
+        longName += "\U0001D5C2";
+    }
     Run([&] {
         for (const KCase& sample :
              {KCase{"a.ini", "a.ini", false}, KCase{"C:\\configurations\\door\\a.ini", "\\a.ini", true},
@@ -151,7 +156,8 @@ TEST_F(KDialogTest, APathGivesWayInItsFoldersFirstAndThenAtTheStartOfItsName) {
               // Characters of two UTF-16 units each, which a cut must keep whole.
               KCase{"/\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697\U0001F697ii/"
                     "\U0001F6AA\U0001F6AA.ini",
-                    "/\U0001F6AA\U0001F6AA.ini", true}}) {
+                    "/\U0001F6AA\U0001F6AA.ini", true},
+              KCase{longName.c_str(), "\U0001D5C2", true}}) {
             const std::string path = sample.mpPath;
             SCOPED_TRACE(path);
             mDialog.Get<IEdit>(kPath).ShowPath(path);

@@ -19,9 +19,9 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 
 #include "host/windows/EditValidator.h"
+#include "host/windows/qt/PathText.h"
 #include "host/windows/qt/Widgets.h"
 
 namespace NWidgets {
@@ -30,64 +30,6 @@ namespace {
 // What frame and margins take of a control's width, in pixels.
 constexpr int kEditPadding = 14;
 constexpr int kButtonPadding = 28;
-
-/// The most of `count` characters for which `fits` holds, where fewer never fit worse; 0 if none fit.
-qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)>& fits) {
-    qsizetype most = 0;
-    while (most < count) {
-        const qsizetype more = (most + count + 1) / 2;
-        if (fits(more)) {
-            most = more;
-        } else {
-            count = more - 1;
-        }
-    }
-    return most;
-}
-
-/// A text as the characters that a reader sees, so that a cut never splits a surrogate pair or parts a letter from
-/// its marks.
-class KCharacters {
-public:
-    explicit KCharacters(QString text) : mText(std::move(text)) {
-        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, mText);
-        for (qsizetype at = 0; at >= 0 && at < mText.size(); at = boundaries.toNextBoundary()) {
-            mStarts.push_back(at);
-        }
-    }
-
-    qsizetype Count() const { return static_cast<qsizetype>(mStarts.size()); }
-    QString Left(qsizetype count) const { return mText.left(Start(count)); }
-    QString Right(qsizetype count) const { return mText.mid(Start(Count() - count)); }
-
-private:
-    /// In UTF-16 code units; the end of the text for `index` Count().
-    qsizetype Start(qsizetype index) const { return index < Count() ? mStarts[index] : mText.size(); }
-
-    QString mText;
-    std::vector<qsizetype> mStarts;
-};
-
-/// `full` as it fits, with an ellipsis where text is left out: first the middle of the folders, then the start of
-/// the file name.
-QString ShortenPath(const QString& full, const std::function<bool(const QString&)>& fits) {
-    if (fits(full)) {
-        return full;
-    }
-    const QString mark = QStringLiteral("\u2026");
-    const qsizetype nameStart = std::max(full.lastIndexOf('/'), full.lastIndexOf('\\')) + 1;
-    const KCharacters name(full.mid(nameStart));
-    if (nameStart > 0 && fits(mark + full.mid(nameStart - 1))) {
-        // The last separator stays, so that what follows the ellipsis reads as a file name.
-        const KCharacters folders(full.left(nameStart - 1));
-        const QString end = full.mid(nameStart - 1);
-        const auto keeping = [&](qsizetype kept) {
-            return folders.Left(kept - kept / 2) + mark + folders.Right(kept / 2) + end;
-        };
-        return keeping(MostThatFit(folders.Count() - 1, [&](qsizetype kept) { return fits(keeping(kept)); }));
-    }
-    return mark + name.Right(MostThatFit(name.Count(), [&](qsizetype kept) { return fits(mark + name.Right(kept)); }));
-}
 
 void MakeBold(QWidget& widget) {
     QFont font = widget.font();
