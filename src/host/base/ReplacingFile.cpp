@@ -34,20 +34,21 @@ int OpenNameless(const std::filesystem::path& target) {
     return file;
 }
 
-thread_local KWriteErrorListener* pListener = nullptr;
+/// The innermost listener of this thread, or null.
+thread_local KWriteErrorListener* tpListener = nullptr;
 
 }  // namespace
 
 KWriteErrorListener::KWriteErrorListener(std::function<void(std::error_code)> listener)
-    : mListener(std::move(listener)), mpOuter(std::exchange(pListener, this)) {}
+    : mListener(std::move(listener)), mpOuter(std::exchange(tpListener, this)) {}
 
 KWriteErrorListener::~KWriteErrorListener() {
-    pListener = mpOuter;
+    tpListener = mpOuter;
 }
 
 void KWriteErrorListener::Tell(std::error_code error) {
-    if (pListener != nullptr) {
-        pListener->mListener(error);
+    if (tpListener != nullptr) {
+        tpListener->mListener(error);
     }
 }
 
