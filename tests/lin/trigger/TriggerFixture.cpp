@@ -20,3 +20,31 @@ KILinMessage FrameRecord(std::uint8_t id, std::initializer_list<std::uint8_t> da
     record.mDir = direction;
     return record;
 }
+
+KJudgeThreads::KJudgeThreads(int count, const std::function<KRound()>& makeJudge) {
+    for (int judge = 0; judge < count; ++judge) {
+        mJudges.emplace_back([this, round = makeJudge()](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                mRefusals += round();
+                ++mRounds;
+            }
+        });
+    }
+}
+
+void KJudgeThreads::AwaitRound() const {
+    for (const int seen = mRounds; mRounds == seen;) {
+        std::this_thread::yield();
+    }
+}
+
+int KJudgeThreads::Stop() {
+    for (std::jthread& judge : mJudges) {
+        judge.request_stop();
+    }
+    for (std::jthread& judge : mJudges) {
+        judge.join();
+    }
+    mJudges.clear();
+    return mRefusals;
+}

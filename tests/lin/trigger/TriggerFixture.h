@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
@@ -19,3 +23,25 @@ protected:
 /// The record of a frame on channel 1 in the direction given, with the data bytes given.
 KILinMessage FrameRecord(std::uint8_t id, std::initializer_list<std::uint8_t> data = {},
                          KLinDirection direction = KLinDirection::kRx);
+
+/// Judges on threads of their own, each asking for its verdicts again and again until they are stopped.
+class KJudgeThreads {
+public:
+    /// A judge's round: the refusals among its verdicts.
+    using KRound = std::function<int()>;
+
+    /// `makeJudge` runs here, once for each judge, so that its hook and events are made beside the checker and the
+    /// judge's thread only uses them.
+    KJudgeThreads(int count, const std::function<KRound()>& makeJudge);
+
+    /// Returns once a judge has ended a round since the call, so that the judges have their say between two changes.
+    void AwaitRound() const;
+
+    /// Stops the judges; the refusals of all their rounds.
+    int Stop();
+
+private:
+    std::atomic<int> mRefusals = 0;
+    std::atomic<int> mRounds = 0;
+    std::vector<std::jthread> mJudges;
+};

@@ -1,7 +1,4 @@
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
 
 #include "lin/module/ManagedLINCallbacks.h"
 #include "lin/trigger/EventConfigurationChecker.h"
@@ -27,28 +24,13 @@ TEST_F(Checker, AJudgeThatComesDuringAChangeSeesItWhole) {
         pChecker->AddConfigEvent(pEvent, 1);
     }
 
-    std::atomic<bool> isDone = false;
-    std::atomic<int> refusals = 0;
-    std::atomic<int> verdicts = 0;
-    std::vector<std::thread> judges;
-    for (int judge = 0; judge < kJudges; ++judge) {
-        // Made here, beside the checker: the judges only use them.
-        auto pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
-        auto pFrame = std::make_unique<KLinMessage>(FrameRecord(0x12));
-        judges.emplace_back([&, pHook = std::move(pHook), pFrame = std::move(pFrame)] {
-            while (!isDone) {
-                if (!pHook->MainDispatcher(*pFrame)) {
-                    ++refusals;
-                }
-                ++verdicts;
-            }
-        });
-    }
+    KJudgeThreads judges(kJudges, [&] {
+        const std::shared_ptr<KRuntimeNode> pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
+        const auto pFrame = std::make_shared<KLinMessage>(FrameRecord(0x12));
+        return [pHook, pFrame] { return pHook->MainDispatcher(*pFrame) ? 0 : 1; };
+    });
     for (int round = 0; round < kRounds; ++round) {
-        // The judges have their say between the calls, so that each call finds them at work.
-        for (const int seen = verdicts; verdicts == seen;) {
-            std::this_thread::yield();
-        }
+        judges.AwaitRound();
         const KMSThreadMgr::KSetupCall call;
         if (round % 2 == 0) {
             pChecker->RemoveConfigEvents(1);
@@ -58,11 +40,7 @@ TEST_F(Checker, AJudgeThatComesDuringAChangeSeesItWhole) {
             pChecker->AddConfigEvent(pEvent, 1);
         }
     }
-    isDone = true;
-    for (std::thread& judge : judges) {
-        judge.join();
-    }
-    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(judges.Stop(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "host/setup/ConfigEvent.h"
@@ -130,35 +128,18 @@ TEST_F(Proxies, AJudgeOnAnotherThreadSeesTheSettersOfACallWhole) {
         pChecker->AddConfigEvent(dynamic_cast<const HalvNet::IConfigEvent*>(pStatus.get()), 1);
     }
 
-    std::atomic<bool> isDone = false;
-    std::atomic<int> refusals = 0;
-    std::atomic<int> verdicts = 0;
-    std::vector<std::thread> judges;
-    for (int judge = 0; judge < kJudges; ++judge) {
-        // Made here, beside the checker: the judges only use them.
-        auto pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
-        auto pJudged = std::make_unique<KJudged>();
-        judges.emplace_back([&, pHook = std::move(pHook), pJudged = std::move(pJudged)] {
-            while (!isDone) {
-                refusals += pJudged->CountRefusals(*pHook);
-                ++verdicts;
-            }
-        });
-    }
+    KJudgeThreads judges(kJudges, [&] {
+        const std::shared_ptr<KRuntimeNode> pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
+        const auto pJudged = std::make_shared<KJudged>();
+        return [pHook, pJudged] { return pJudged->CountRefusals(*pHook); };
+    });
     for (int round = 0; round < kRounds; ++round) {
-        // The judges have their say between the calls, so that each call finds them at work.
-        for (const int seen = verdicts; verdicts == seen;) {
-            std::this_thread::yield();
-        }
+        judges.AwaitRound();
         const KMSThreadMgr::KSetupCall call;
         Apply(kRefusing, *pResponse, *pStatus);
         Apply(kPassing, *pResponse, *pStatus);
     }
-    isDone = true;
-    for (std::thread& judge : judges) {
-        judge.join();
-    }
-    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(judges.Stop(), 0);
 
     // What the judges were kept from seeing: the changed proxies refuse all three.
     const auto pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
