@@ -1,6 +1,6 @@
 #pragma once
 
-// For the files of this folder alone: nothing else in the project sees the toolkit.
+// For the files of this folder and their tests alone: nothing else in the project sees the toolkit.
 
 #include <functional>
 #include <map>
