@@ -9,6 +9,9 @@
 namespace NWidgets {
 namespace {
 
+constexpr char32_t kZeroWidthNonJoiner = U'\u200C';
+constexpr char32_t kZeroWidthJoiner = U'\u200D';
+
 /// The most of `count` characters for which `fits` holds, where fewer never fit worse; 0 if none fit.
 qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)>& fits) {
     qsizetype most = 0;
@@ -23,6 +26,29 @@ qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)>& fit
     return most;
 }
 
+/// Whether a boundary that the finder gives at `at` may stand. After a character outside the Basic Multilingual
+/// Plane, the finder of Qt 6.4 also gives some within a surrogate pair and before a mark or a joiner when a letter
+/// of Devanagari, Bengali or Thai follows.
+bool MayStartCharacter(const QString& text, qsizetype at) {
+    if (at == 0) {
+        return true;
+    }
+    if (text[at - 1].isHighSurrogate() && text[at].isLowSurrogate()) {
+        return false;
+    }
+    const char32_t code = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                              ? QChar::surrogateToUcs4(text[at], text[at + 1])
+                              : text[at].unicode();
+    switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return false;
+        default:
+            return code != kZeroWidthNonJoiner && code != kZeroWidthJoiner;
+    }
+}
+
 /// A text as the characters that a reader sees, so that a cut never splits a surrogate pair or parts a letter from
 /// its marks.
 class KCharacters {
@@ -30,7 +56,9 @@ public:
     explicit KCharacters(QString text) : mText(std::move(text)) {
         QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, mText);
         for (qsizetype at = 0; at >= 0 && at < mText.size(); at = boundaries.toNextBoundary()) {
-            mStarts.push_back(at);
+            if (MayStartCharacter(mText, at)) {
+                mStarts.push_back(at);
+            }
         }
     }
 

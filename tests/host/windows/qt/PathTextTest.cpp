@@ -59,6 +59,13 @@ TEST(ShortenPath, KeepsWholeCharactersWhereHalfOfOneWouldStillFit) {
               u"\u2026\U0001D5C2\U0001D5C2\U0001D5C2.ini"},
              // Letters of a base and a combining mark.
              {u"/x/e\u0301e\u0301e\u0301e\u0301.ini", KMeasure::kUnits, 10, u"\u2026e\u0301e\u0301.ini"},
+             // A letter outside the Basic Multilingual Plane before Devanagari, Bengali or Thai, where Qt 6.4's finder
+             // also parts the surrogates and puts letters apart from their marks and joiners.
+             {u"/doors/\U0001F6AA\u0915\u093E\u0930.ini", KMeasure::kUnits, 9, u"\u2026\u0915\u093E\u0930.ini"},
+             {u"/\U0001F6AA\u0995\u09BE\u09B0/x.ini", KMeasure::kUnits, 10, u"/\u2026\u09B0/x.ini"},
+             {u"/doors/\U0001F6AA\u0E01\u0E49\u0E32.ini", KMeasure::kUnits, 9, u"\u2026\u0E01\u0E49\u0E32.ini"},
+             {u"/doors/\U0001F6AA\u0995\u0301.ini", KMeasure::kUnits, 6, u"\u2026.ini"},
+             {u"/doors/\U0001F6AA\u0E01\u200D.ini", KMeasure::kUnits, 6, u"\u2026.ini"},
          }) {
         SCOPED_TRACE(QStringView(cut.mPath).toString().toStdString());
         EXPECT_EQ(Shorten(cut.mPath, AtMost(cut.mLimit, cut.mMeasure)), std::u16string(cut.mShown));
