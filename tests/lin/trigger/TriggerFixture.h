@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/managed/ConfigEventInterfaces.h"
 #include "lin/event/LinEvents.h"
 #include "support/Frames.h"
 #include "support/NetworkFixture.h"
@@ -24,6 +25,21 @@ protected:
 KILinMessage FrameRecord(std::uint8_t id, std::initializer_list<std::uint8_t> data = {},
                          KLinDirection direction = KLinDirection::kRx);
 
+/// A setter of a configuration-event proxy, with a value that a proxy made from values doesn't have.
+struct KProxySetter {
+    std::string mName;
+    std::function<void()> mSet;
+    /// Whether the proxy holds the value that mSet writes.
+    std::function<bool()> mIsSet;
+};
+
+/// Every setter of both proxies, one row each.
+std::vector<KProxySetter> ProxySetters(HalvNet::LINCallbacks::IConfigLINResponseEvent& response,
+                                       HalvNet::LINCallbacks::IConfigLINStatusAndErrorEvent& status);
+
+/// Runs `change` as a hook of the managed layer does: within its judging of a frame, on the calling thread.
+void ChangeWithinAJudge(const std::function<void()>& change);
+
 /// Judges on threads of their own, each asking for its verdicts again and again until they are stopped.
 class KJudgeThreads {
 public:
@@ -35,6 +51,7 @@ public:
     KJudgeThreads(int count, const std::function<KRound()>& makeJudge);
 
     /// Returns once a judge has ended a round since the call, so that the judges have their say between two changes.
+    /// Ends the program through EndStuckTest when none has within kThreadTestDeadline.
     void AwaitRound() const;
 
     /// Stops the judges; the refusals of all their rounds.
