@@ -1,7 +1,5 @@
 #include "TriggerFixture.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 
 #include "host/setup/ConfigEvent.h"
@@ -85,6 +83,13 @@ void ChangeWithinAJudge(const std::function<void()>& change) {
     EXPECT_TRUE(hook.MainDispatcher(frame));
 }
 
+std::vector<KWayOfCalling> WaysOfCalling() {
+    return {
+        {"with no setup call", [](const std::function<void()>& calls) { calls(); }},
+        {"from within a judge", ChangeWithinAJudge},
+    };
+}
+
 KJudgeThreads::KJudgeThreads(int count, const std::function<KRound()>& makeJudge) {
     for (int judge = 0; judge < count; ++judge) {
         mJudges.emplace_back([this, round = makeJudge()](const std::stop_token& stop) {
@@ -92,23 +97,24 @@ KJudgeThreads::KJudgeThreads(int count, const std::function<KRound()>& makeJudge
                 mRefusals += round();
                 ++mRounds;
             }
+            ++mStopped;
         });
     }
 }
 
 void KJudgeThreads::AwaitRound() const {
-    const auto deadline = std::chrono::steady_clock::now() + kThreadTestDeadline;
-    for (const int seen = mRounds; mRounds == seen;) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            EndStuckTest("No judge has ended a round within a second.");
-        }
-        std::this_thread::yield();
+    const int seen = mRounds;
+    if (!WaitFor([&] { return mRounds != seen; }, kThreadTestDeadline)) {
+        EndStuckTest("No judge has ended a round within a second.");
     }
 }
 
 int KJudgeThreads::Stop() {
     for (std::jthread& judge : mJudges) {
         judge.request_stop();
+    }
+    if (!WaitFor([&] { return mStopped == static_cast<int>(mJudges.size()); }, kThreadTestDeadline)) {
+        EndStuckTest("A judge has not stopped within a second.");
     }
     for (std::jthread& judge : mJudges) {
         judge.join();

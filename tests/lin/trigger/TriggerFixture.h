@@ -37,8 +37,17 @@ struct KProxySetter {
 std::vector<KProxySetter> ProxySetters(HalvNet::LINCallbacks::IConfigLINResponseEvent& response,
                                        HalvNet::LINCallbacks::IConfigLINStatusAndErrorEvent& status);
 
+/// A way in which the managed layer calls into the set-up with no host code around the call.
+struct KWayOfCalling {
+    std::string mName;
+    std::function<void(const std::function<void()>&)> mCall;
+};
+
 /// Runs `change` as a hook of the managed layer does: within its judging of a frame, on the calling thread.
 void ChangeWithinAJudge(const std::function<void()>& change);
+
+/// Straight, with no setup call, and through ChangeWithinAJudge.
+std::vector<KWayOfCalling> WaysOfCalling();
 
 /// Judges on threads of their own, each asking for its verdicts again and again until they are stopped.
 class KJudgeThreads {
@@ -54,11 +63,13 @@ public:
     /// Ends the program through EndStuckTest when none has within kThreadTestDeadline.
     void AwaitRound() const;
 
-    /// Stops the judges; the refusals of all their rounds.
+    /// Stops the judges; the refusals of all their rounds. Ends the program through EndStuckTest when one has not
+    /// stopped within kThreadTestDeadline.
     int Stop();
 
 private:
     std::atomic<int> mRefusals = 0;
     std::atomic<int> mRounds = 0;
+    std::atomic<int> mStopped = 0;
     std::vector<std::jthread> mJudges;
 };

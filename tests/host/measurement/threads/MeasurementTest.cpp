@@ -47,51 +47,53 @@ TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
 TEST_F(Measurement, AJudgeThatComesDuringTheWaitOrTheChangeWaitsUntilTheSetupCallEnds) {
     for (const bool isJudging : {false, true}) {
         SCOPED_TRACE(isJudging ? "changing from within a judge" : "changing outside a judge");
-        std::promise<void> firstEntered;
-        std::promise<void> releaseFirst;
-        std::thread first([&, release = releaseFirst.get_future()] {
-            const KRuntimeHookBase::KBusyScope busy;
-            firstEntered.set_value();
-            release.wait();
-        });
-        firstEntered.get_future().wait();
+        EndsWithinASecond([&] {
+            std::promise<void> firstEntered;
+            std::promise<void> releaseFirst;
+            std::thread first([&, release = releaseFirst.get_future()] {
+                const KRuntimeHookBase::KBusyScope busy;
+                firstEntered.set_value();
+                release.wait();
+            });
+            firstEntered.get_future().wait();
 
-        KMSThreadMgr& threads = KMSThreadMgr::Instance();
-        const std::uint64_t before = threads.GetSynchronizations();
-        std::atomic<bool> isSynchronized = false;
-        std::promise<void> endChange;
-        // Plain, as the judges' own data: only the gate orders its write before the second judge's read.
-        bool isChanged = false;
-        std::thread change([&, end = endChange.get_future()] {
-            std::optional<KRuntimeHookBase::KBusyScope> judge;
-            if (isJudging) {
-                judge.emplace();
-            }
-            const KMSThreadMgr::KSetupCall call;
-            EXPECT_TRUE(threads.SynchronizeBGThreads());
-            isSynchronized = true;
-            end.wait();
-            isChanged = true;
-        });
-        // Counted once the gate is closed: a judge that comes from now on comes during the wait.
-        EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
-        std::atomic<bool> hasSecondEntered = false;
-        bool hasSecondSeenTheChange = false;
-        std::thread second([&] {
-            const KRuntimeHookBase::KBusyScope busy;
-            hasSecondSeenTheChange = isChanged;
-            hasSecondEntered = true;
-        });
+            KMSThreadMgr& threads = KMSThreadMgr::Instance();
+            const std::uint64_t before = threads.GetSynchronizations();
+            std::atomic<bool> isSynchronized = false;
+            std::promise<void> endChange;
+            // Plain, as the judges' own data: only the gate orders its write before the second judge's read.
+            bool isChanged = false;
+            std::thread change([&, end = endChange.get_future()] {
+                std::optional<KRuntimeHookBase::KBusyScope> judge;
+                if (isJudging) {
+                    judge.emplace();
+                }
+                const KMSThreadMgr::KSetupCall call;
+                EXPECT_TRUE(threads.SynchronizeBGThreads());
+                isSynchronized = true;
+                end.wait();
+                isChanged = true;
+            });
+            // Counted once the gate is closed: a judge that comes from now on comes during the wait.
+            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+            std::atomic<bool> hasSecondEntered = false;
+            bool hasSecondSeenTheChange = false;
+            std::thread second([&] {
+                const KRuntimeHookBase::KBusyScope busy;
+                hasSecondSeenTheChange = isChanged;
+                hasSecondEntered = true;
+            });
 
-        EXPECT_FALSE(WaitFor([&] { return isSynchronized || hasSecondEntered; }, std::chrono::milliseconds(50)));
-        releaseFirst.set_value();
-        first.join();
-        EXPECT_TRUE(WaitFor([&] { return isSynchronized.load(); }, kThreadTestDeadline));
-        EXPECT_FALSE(WaitFor([&] { return hasSecondEntered.load(); }, std::chrono::milliseconds(50)));
-        endChange.set_value();
-        change.join();
-        second.join();
-        EXPECT_TRUE(hasSecondSeenTheChange);
+            EXPECT_FALSE(WaitFor([&] { return isSynchronized || hasSecondEntered; }, std::chrono::milliseconds(50)));
+            releaseFirst.set_value();
+            first.join();
+            EXPECT_TRUE(WaitFor([&] { return isSynchronized.load(); }, kThreadTestDeadline));
+            EXPECT_FALSE(WaitFor([&] { return hasSecondEntered.load(); }, std::chrono::milliseconds(50)));
+            endChange.set_value();
+            change.join();
+            second.join();
+            EXPECT_TRUE(hasSecondSeenTheChange);
+        });
     }
 }
 
@@ -176,7 +178,7 @@ TEST_F(Measurement, AThreadThatHoldsTheGateJudgesAndChangesAgainWithoutWaiting) 
         EXPECT_TRUE(threads.SynchronizeBGThreads());
     });
     EXPECT_EQ(threads.GetSynchronizations(), before + 2);
-    std::thread([] { const KRuntimeHookBase::KBusyScope other; }).join();
+    EndsWithinASecond([] { const KRuntimeHookBase::KBusyScope other; });
 }
 
 TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndRefusedAndHoldsNoJudgeBack) {
@@ -187,7 +189,7 @@ TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndRefusedAndHold
         EXPECT_FALSE(threads.SynchronizeBGThreads());
     }
     EXPECT_EQ(threads.GetSynchronizations(), before);
-    std::thread([] { const KRuntimeHookBase::KBusyScope busy; }).join();
+    EndsWithinASecond([] { const KRuntimeHookBase::KBusyScope busy; });
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "lin/module/ManagedLINCallbacks.h"
 #include "lin/trigger/EventConfigurationChecker.h"
@@ -53,15 +50,11 @@ TEST_F(Checker, AJudgeThatComesDuringAChangeSeesItWhole) {
 TEST_F(Checker, AJudgeOnAnotherThreadSeesEachChangeCalledOnItsOwnWhole) {
     constexpr int kRounds = 300;
     constexpr int kJudges = 2;
-    const std::vector<std::pair<std::string, std::function<void(const std::function<void()>&)>>> ways{
-        {"with no setup call", [](const std::function<void()>& calls) { calls(); }},
-        {"from within a judge", ChangeWithinAJudge},
-    };
     const auto pOther = Bridge::CreateLINConfigResponseEvent(0x13, 1);
-    const auto pStatus = Bridge::CreateLINConfigResponseEvent(0x12, 1);
+    const auto pMatching = Bridge::CreateLINConfigResponseEvent(0x12, 1);
     const auto* pOtherEvent = dynamic_cast<const HalvNet::IConfigEvent*>(pOther.get());
-    const auto* pStatusEvent = dynamic_cast<const HalvNet::IConfigEvent*>(pStatus.get());
-    for (const auto& [way, call] : ways) {
+    const auto* pMatchingEvent = dynamic_cast<const HalvNet::IConfigEvent*>(pMatching.get());
+    for (const auto& [way, call] : WaysOfCalling()) {
         SCOPED_TRACE(way);
         const auto pChecker = CreateLINEventConfigurationChecker(false, true);
         pChecker->AddConfigEvent(pOtherEvent, 1);
@@ -93,7 +86,7 @@ TEST_F(Checker, AJudgeOnAnotherThreadSeesEachChangeCalledOnItsOwnWhole) {
         // Each of the four changes is made.
         const std::shared_ptr<KRuntimeNode> pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
         KLinMessage frame(FrameRecord(0x12));
-        call([&] { pChecker->AddConfigEvent(pStatusEvent, 3); });
+        call([&] { pChecker->AddConfigEvent(pMatchingEvent, 3); });
         EXPECT_FALSE(pHook->MainDispatcher(frame));
         call([&] { pChecker->RemoveConfigEvents(3); });
         EXPECT_TRUE(pHook->MainDispatcher(frame));

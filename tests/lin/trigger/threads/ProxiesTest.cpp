@@ -1,6 +1,4 @@
-#include <functional>
 #include <memory>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,17 +16,6 @@ using HalvNet::MeasurementSetupCallbacks::CreateLINEventConfigurationChecker;
 namespace Bridge = HalvNet::LINCallbacks;
 
 class Proxies : public KTriggerFixture {};
-
-/// How the managed layer calls into the set-up where no host code is around the call.
-struct KWayOfCalling {
-    std::string mName;
-    std::function<void(const std::function<void()>&)> mCall;
-};
-
-const std::vector<KWayOfCalling> kWaysOfCalling{
-    {"with no setup call", [](const std::function<void()>& calls) { calls(); }},
-    {"from within a judge", ChangeWithinAJudge},
-};
 
 /// What the setters of both proxies write, one field each.
 struct KSettings {
@@ -172,7 +159,7 @@ TEST_F(Proxies, AJudgeOnAnotherThreadSeesTheSettersOfACallWhole) {
 TEST_F(Proxies, AJudgeOnAnotherThreadSeesEachSetterCalledOnItsOwnWhole) {
     constexpr int kRounds = 300;
     constexpr int kJudges = 2;
-    for (const auto& [way, call] : kWaysOfCalling) {
+    for (const auto& [way, call] : WaysOfCalling()) {
         SCOPED_TRACE(way);
         const auto pChecker = CreateLINEventConfigurationChecker(true, true);
         const auto pResponse = Bridge::CreateLINConfigResponseEvent(0x12, 1);
