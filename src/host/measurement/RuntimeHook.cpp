@@ -24,8 +24,9 @@ public:
     }
 
     void Leave() {
-        // Only the last judge to leave can end a change's wait.
-        if (mState.fetch_sub(1) == (kClosed | 1)) {
+        // A change waits for no judge inside, or for its own judge alone: only these two can end its wait.
+        const std::uint32_t before = mState.fetch_sub(1);
+        if (before == (kClosed | 1) || before == (kClosed | 2)) {
             mState.notify_all();
         }
     }
@@ -43,9 +44,21 @@ public:
         }
     }
 
-    /// With the gate closed, waits until the judges inside have left.
-    void AwaitNoJudge() {
-        for (std::uint32_t state = mState.load(); state != kClosed; state = mState.load()) {
+    /// Closes the gate unless another change holds it closed; whether it did.
+    bool TryClose() {
+        std::uint32_t state = mState.load();
+        while ((state & kClosed) == 0) {
+            if (mState.compare_exchange_weak(state, state | kClosed)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// With the gate closed, waits until the judges inside are the calling thread's own: `ownJudges` is 1 within a
+    /// judge, since a thread passes the gate once for all the judges that it nests, and else 0.
+    void AwaitJudgesLeft(std::uint32_t ownJudges) {
+        for (std::uint32_t state = mState.load(); state != (kClosed | ownJudges); state = mState.load()) {
             mState.wait(state);
         }
     }
@@ -126,22 +139,24 @@ KMSThreadMgr::KSetupCall::~KSetupCall() {
     }
 }
 
-void KMSThreadMgr::SynchronizeBGThreads() {
+bool KMSThreadMgr::SynchronizeBGThreads() {
     if (tHoldsGate) {
         ++mSynchronizations;
-        return;
+        return true;
     }
-    // Closing here could also wait for ever on a change of another thread that waits for this judge to leave.
-    if (!HOST_CHECK_AS(tJudgeDepth == 0, "SynchronizeBGThreads outside a judge")) {
-        return;
+    // Nothing would open the gate again before the judges of other threads come back.
+    if (!HOST_CHECK_AS(tSetupCallDepth > 0, "SynchronizeBGThreads within a KSetupCall")) {
+        return false;
     }
-    const bool isInSetupCall = HOST_CHECK_AS(tSetupCallDepth > 0, "SynchronizeBGThreads within a KSetupCall");
-    gJudgesGate.Close();
+    const bool isJudging = tJudgeDepth > 0;
+    if (!isJudging) {
+        gJudgesGate.Close();
+    } else if (!HOST_CHECK_AS(gJudgesGate.TryClose(), "gate open for a change from within a judge")) {
+        // The change that holds the gate waits for this judge to leave, so waiting for that change would never end.
+        return false;
+    }
     ++mSynchronizations;
-    gJudgesGate.AwaitNoJudge();
-    if (isInSetupCall) {
-        tHoldsGate = true;
-    } else {
-        gJudgesGate.Open();
-    }
+    gJudgesGate.AwaitJudgesLeft(isJudging ? 1 : 0);
+    tHoldsGate = true;
+    return true;
 }

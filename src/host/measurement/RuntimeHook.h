@@ -71,15 +71,15 @@ public:
 };
 
 /// The threads of the measurement setup, and the gate through which every judge of an event passes
-/// (KRuntimeHookBase::KBusyScope). What the judges judge by, such as a checker's entries and flags, is changed by the
-/// managed layer within a KSetupCall, right after SynchronizeBGThreads.
+/// (KRuntimeHookBase::KBusyScope). What the judges judge by, such as a checker's entries and flags, is changed within a
+/// KSetupCall, and only when SynchronizeBGThreads lets it.
 class KMSThreadMgr {
 public:
     static KMSThreadMgr& Instance();
 
-    /// Marks one call of the managed layer into the measurement setup, such as a checker's AddConfigEvent: the host
-    /// holds one around each such call. They nest on a thread; the end of the outermost one opens a gate that
-    /// SynchronizeBGThreads has closed within it.
+    /// Marks one change of what the judges judge by, or a call of the managed layer that makes several changes
+    /// whole together. They nest on a thread; the end of the outermost one opens a gate that SynchronizeBGThreads
+    /// has closed within it.
     class KSetupCall {
     public:
         KSetupCall();
@@ -88,17 +88,17 @@ public:
         ~KSetupCall();
     };
 
-    /// Closes the gate to the judges and returns once no other thread is judging an event. The gate stays closed
-    /// until the calling thread's outermost KSetupCall ends, so that no judge on another thread runs between this call
-    /// and the end of the change that follows it; the calling thread's own judges pass. A judge that comes meanwhile
-    /// waits at the gate, and a second change on another thread waits until the gate is open again. Outside a setup
-    /// call nothing would open the gate again: that is reported, and the call then only waits for a moment in which
-    /// no judge runs. From within a judge, unless the thread already holds the gate, the call would wait for itself:
-    /// that is reported, and the call returns at once, neither closing the gate nor counted, so that judges on other
-    /// threads may run during the change that follows it.
-    void SynchronizeBGThreads();
+    /// Closes the gate to the judges and returns once no other thread is judging an event; whether the change that
+    /// follows may go ahead. The gate stays closed until the calling thread's outermost KSetupCall ends, so that no
+    /// judge on another thread runs between this call and the end of the change; the calling thread's own judges
+    /// pass. A judge that comes meanwhile waits at the gate, and a second change on another thread waits until the
+    /// gate is open again. From within a judge the call waits for the judges of other threads alike, but not for
+    /// another thread's change, which waits for this judge to leave: when another thread holds the gate closed, that
+    /// is reported and the answer is no. Outside a setup call nothing would open the gate again: that is reported
+    /// too, and the answer is no.
+    [[nodiscard]] bool SynchronizeBGThreads();
 
-    /// How often SynchronizeBGThreads has been called; a call counts once the gate is closed.
+    /// How often SynchronizeBGThreads has let a change go ahead, each counted once the gate is closed for it.
     std::uint64_t GetSynchronizations() const { return mSynchronizations; }
 
 private:

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "host/managed/ConfigEventInterfaces.h"
-#include "host/measurement/RuntimeHook.h"
 #include "lin/trigger/ConfigLINEventWithoutID.h"
 #include "lin/trigger/ConfigLinResponseEvent.h"
+#include "lin/trigger/SynchronizedChange.h"
 
 namespace HalvNet {
 
@@ -26,14 +26,13 @@ protected:
     const KConfigEvent* GetConfigEvent() const { return mpConfigEvent.get(); }
     bool HasMetaTypes(std::initializer_list<KConfigEventMetaType> types) const;
 
-    /// The one way in which a proxy changes its event. Checkers share the event with judges on other threads, so the
-    /// change comes after SynchronizeBGThreads, and no judge of another thread runs again until the caller's setup
-    /// call ends. Where the proxy holds no event, nothing happens and nothing waits.
+    /// The one way in which a proxy changes its event. Checkers share the event with judges on other threads, which
+    /// see it either before or after the change (MakeSynchronizedChange). Where the proxy holds no event, nothing
+    /// happens and nothing waits.
     template <typename Event, typename Change>
     static void ChangeEvent(const std::shared_ptr<Event>& pEvent, Change change) {
         if (pEvent != nullptr) {
-            KMSThreadMgr::Instance().SynchronizeBGThreads();
-            change(*pEvent);
+            MakeSynchronizedChange([&] { change(*pEvent); });
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "host/setup/ConfigEvent.h"
 #include "lin/event/LinEvent.h"
+#include "lin/trigger/SynchronizedChange.h"
 
 template <typename Event>
 void KEventConfigurationChecker<Event>::AddConfigEvent(const HalvNet::IConfigEvent* pEvent, std::int32_t key) {
@@ -12,26 +13,22 @@ void KEventConfigurationChecker<Event>::AddConfigEvent(const HalvNet::IConfigEve
     if (pConfigEvent == nullptr) {
         return;
     }
-    KMSThreadMgr::Instance().SynchronizeBGThreads();
-    mEntries.emplace_back(key, std::move(pConfigEvent));
+    MakeSynchronizedChange([&] { mEntries.emplace_back(key, std::move(pConfigEvent)); });
 }
 
 template <typename Event>
 void KEventConfigurationChecker<Event>::RemoveConfigEvents(std::int32_t key) {
-    KMSThreadMgr::Instance().SynchronizeBGThreads();
-    std::erase_if(mEntries, [key](const auto& entry) { return entry.first == key; });
+    MakeSynchronizedChange([&] { std::erase_if(mEntries, [key](const auto& entry) { return entry.first == key; }); });
 }
 
 template <typename Event>
 void KEventConfigurationChecker<Event>::SetPassOnMatch(bool passOnMatch) {
-    KMSThreadMgr::Instance().SynchronizeBGThreads();
-    mPassOnMatch = passOnMatch;
+    MakeSynchronizedChange([&] { mPassOnMatch = passOnMatch; });
 }
 
 template <typename Event>
 void KEventConfigurationChecker<Event>::SetCheckActive(bool isActive) {
-    KMSThreadMgr::Instance().SynchronizeBGThreads();
-    mIsCheckActive = isActive;
+    MakeSynchronizedChange([&] { mIsCheckActive = isActive; });
 }
 
 template <typename Event>

@@ -10,8 +10,9 @@
 class KLinEvent;
 
 /// Holds the configured events of the managed layer and judges events by them: one that matches an entry passes
-/// exactly when pass on match is set. Entries and flags change only after KMSThreadMgr::SynchronizeBGThreads, which
-/// keeps the judges of other threads out until the managed layer's call has returned.
+/// exactly when pass on match is set. Each change of the entries or flags is whole before a judge of another thread
+/// runs again, or not made (MakeSynchronizedChange); changes within one setup call of the managed layer are whole
+/// together.
 template <typename Event>
 class KEventConfigurationChecker final : public IEventProcessor<Event>, public HalvNet::IEventConfigurationChecker {
 public:

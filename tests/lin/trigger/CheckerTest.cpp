@@ -162,33 +162,13 @@ TEST_F(Checker, ProxiesMadeFromValuesStandForTheirKind) {
 TEST_F(Checker, EverySetterOfAProxyWaitsForTheJudgesBeforeItChangesTheEvent) {
     const auto pResponse = Bridge::CreateLINConfigResponseEvent(0x12, 1);
     const auto pStatus = Bridge::CreateLINConfigStatusAndErrorEvent(1, 1);
-    const std::vector<std::pair<std::string, std::function<void()>>> setters{
-        {"SetChannel", [&] { pResponse->SetChannel(2); }},
-        {"SetDir", [&] { pResponse->SetDir(kTX); }},
-        {"SetId", [&] { pResponse->SetId(0x13); }},
-        {"SetCSError", [&] { pResponse->SetCSError(true); }},
-        {"SetIllegalResponse", [&] { pResponse->SetIllegalResponse(true); }},
-        {"SetNoResponse", [&] { pResponse->SetNoResponse(true); }},
-        {"SetValidFrame", [&] { pResponse->SetValidFrame(false); }},
-        {"SetConsiderInitialNAD", [&] { pResponse->SetConsiderInitialNAD(true); }},
-        {"SetInitalNAD", [&] { pResponse->SetInitalNAD(1); }},
-        {"SetConsiderConfiguredNAD", [&] { pResponse->SetConsiderConfiguredNAD(true); }},
-        {"SetConfiguredNAD", [&] { pResponse->SetConfiguredNAD(2); }},
-        {"SetConsiderResponseContent", [&] { pResponse->SetConsiderResponseContent(true); }},
-        {"SetStartComparePosition", [&] { pResponse->SetStartComparePosition(1); }},
-        {"SetSupplierID", [&] { pResponse->SetSupplierID(3); }},
-        {"SetFunctionID", [&] { pResponse->SetFunctionID(4); }},
-        {"SetComparedContentList", [&] { pResponse->SetComparedContentList({5}); }},
-        {"status SetChannel", [&] { pStatus->SetChannel(2); }},
-    };
-    for (const auto& [name, set] : setters) {
+    for (const auto& [name, set, isSet] : ProxySetters(*pResponse, *pStatus)) {
         const std::uint64_t before = KMSThreadMgr::Instance().GetSynchronizations();
+        EXPECT_FALSE(isSet()) << name;
         set();
         EXPECT_EQ(KMSThreadMgr::Instance().GetSynchronizations() - before, 1U) << name;
+        EXPECT_TRUE(isSet()) << name;
     }
-    EXPECT_EQ(pResponse->GetId(), 0x13U);
-    EXPECT_EQ(pResponse->GetComparedContentList(), std::vector<std::uint8_t>{5});
-    EXPECT_EQ(pStatus->GetChannel(), 2);
 }
 
 TEST_F(Checker, AProxyWithoutAnEventAnswersNeutrallyAndAddsNothing) {

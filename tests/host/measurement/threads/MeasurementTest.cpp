@@ -1,44 +1,19 @@
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <future>
+#include <latch>
+#include <optional>
 #include <thread>
 
 #include "host/measurement/MeasurementFixture.h"
+#include "support/Deadline.h"
 
 using enum KEventType;
 using testing::ElementsAre;
 
 namespace {
-
-/// Whether `condition` came true before `timeout` ran out.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::yield();
-    }
-    return true;
-}
-
-/// Runs `scenario` on a thread of its own and fails when it has not ended within a second. A thread caught at the
-/// gate can't be freed and would keep every later test of the program waiting there too, so the program then ends.
-void EndsWithinASecond(const std::function<void()>& scenario) {
-    std::packaged_task<void()> task(scenario);
-    std::future<void> ended = task.get_future();
-    std::thread thread(std::move(task));
-    if (ended.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
-        ADD_FAILURE() << "The scenario still waits after a second.";
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
-    }
-    thread.join();
-    ended.get();
-}
 
 TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
     constexpr int kEvents = 1000;
@@ -67,48 +42,59 @@ TEST_F(Measurement, ASecondThreadHasItsOwnChainAndClock) {
     EXPECT_THAT(std::vector(otherLog.end() - 3, otherLog.end()), ElementsAre("post 0", "other 4 at 7000", "other end"));
 }
 
+// A change waits for the judges of other threads, from within a judge of its own as outside one, and keeps those
+// that come meanwhile out until its setup call ends.
 TEST_F(Measurement, AJudgeThatComesDuringTheWaitOrTheChangeWaitsUntilTheSetupCallEnds) {
-    std::promise<void> firstEntered;
-    std::promise<void> releaseFirst;
-    std::thread first([&, release = releaseFirst.get_future()] {
-        const KRuntimeHookBase::KBusyScope busy;
-        firstEntered.set_value();
-        release.wait();
-    });
-    firstEntered.get_future().wait();
+    for (const bool isJudging : {false, true}) {
+        SCOPED_TRACE(isJudging ? "changing from within a judge" : "changing outside a judge");
+        EndsWithinASecond([&] {
+            std::promise<void> firstEntered;
+            std::promise<void> releaseFirst;
+            std::thread first([&, release = releaseFirst.get_future()] {
+                const KRuntimeHookBase::KBusyScope busy;
+                firstEntered.set_value();
+                release.wait();
+            });
+            firstEntered.get_future().wait();
 
-    KMSThreadMgr& threads = KMSThreadMgr::Instance();
-    const std::uint64_t before = threads.GetSynchronizations();
-    std::atomic<bool> isSynchronized = false;
-    std::promise<void> endChange;
-    // Plain, as the judges' own data: only the gate orders its write before the second judge's read.
-    bool isChanged = false;
-    std::thread change([&, end = endChange.get_future()] {
-        const KMSThreadMgr::KSetupCall call;
-        threads.SynchronizeBGThreads();
-        isSynchronized = true;
-        end.wait();
-        isChanged = true;
-    });
-    // Counted once the gate is closed: a judge that comes from now on comes during the wait.
-    EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, std::chrono::seconds(10)));
-    std::atomic<bool> hasSecondEntered = false;
-    bool hasSecondSeenTheChange = false;
-    std::thread second([&] {
-        const KRuntimeHookBase::KBusyScope busy;
-        hasSecondSeenTheChange = isChanged;
-        hasSecondEntered = true;
-    });
+            KMSThreadMgr& threads = KMSThreadMgr::Instance();
+            const std::uint64_t before = threads.GetSynchronizations();
+            std::atomic<bool> isSynchronized = false;
+            std::promise<void> endChange;
+            // Plain, as the judges' own data: only the gate orders its write before the second judge's read.
+            bool isChanged = false;
+            std::thread change([&, end = endChange.get_future()] {
+                std::optional<KRuntimeHookBase::KBusyScope> judge;
+                if (isJudging) {
+                    judge.emplace();
+                }
+                const KMSThreadMgr::KSetupCall call;
+                EXPECT_TRUE(threads.SynchronizeBGThreads());
+                isSynchronized = true;
+                end.wait();
+                isChanged = true;
+            });
+            // Counted once the gate is closed: a judge that comes from now on comes during the wait.
+            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+            std::atomic<bool> hasSecondEntered = false;
+            bool hasSecondSeenTheChange = false;
+            std::thread second([&] {
+                const KRuntimeHookBase::KBusyScope busy;
+                hasSecondSeenTheChange = isChanged;
+                hasSecondEntered = true;
+            });
 
-    EXPECT_FALSE(WaitFor([&] { return isSynchronized || hasSecondEntered; }, std::chrono::milliseconds(50)));
-    releaseFirst.set_value();
-    first.join();
-    EXPECT_TRUE(WaitFor([&] { return isSynchronized.load(); }, std::chrono::seconds(10)));
-    EXPECT_FALSE(WaitFor([&] { return hasSecondEntered.load(); }, std::chrono::milliseconds(50)));
-    endChange.set_value();
-    change.join();
-    second.join();
-    EXPECT_TRUE(hasSecondSeenTheChange);
+            EXPECT_FALSE(WaitFor([&] { return isSynchronized || hasSecondEntered; }, std::chrono::milliseconds(50)));
+            releaseFirst.set_value();
+            first.join();
+            EXPECT_TRUE(WaitFor([&] { return isSynchronized.load(); }, kThreadTestDeadline));
+            EXPECT_FALSE(WaitFor([&] { return hasSecondEntered.load(); }, std::chrono::milliseconds(50)));
+            endChange.set_value();
+            change.join();
+            second.join();
+            EXPECT_TRUE(hasSecondSeenTheChange);
+        });
+    }
 }
 
 TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForTheOuterOne) {
@@ -121,10 +107,10 @@ TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForT
             const KRuntimeHookBase::KBusyScope outer;
             change = std::thread([&] {
                 const KMSThreadMgr::KSetupCall call;
-                threads.SynchronizeBGThreads();
+                EXPECT_TRUE(threads.SynchronizeBGThreads());
                 isSynchronized = true;
             });
-            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, std::chrono::seconds(1)));
+            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
             {
                 const KRuntimeHookBase::KBusyScope inner;
             }
@@ -135,35 +121,75 @@ TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForT
     EXPECT_TRUE(isSynchronized);
 }
 
-TEST_F(Measurement, ASynchronizationWithinAJudgeIsReportedAndLeavesTheGateOpenUnlessItsThreadHoldsIt) {
+// The change that holds the gate waits for this judge to leave: waiting for that change in turn would never end.
+TEST_F(Measurement, AChangeFromWithinAJudgeIsReportedAndRefusedWhileAnotherThreadHoldsTheGate) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
+    EndsWithinASecond([&] {
+        std::thread change;
+        {
+            const KRuntimeHookBase::KBusyScope busy;
+            change = std::thread([&] {
+                const KMSThreadMgr::KSetupCall call;
+                EXPECT_TRUE(threads.SynchronizeBGThreads());
+            });
+            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+            const KExpectedChecks checks{"gate open for a change from within a judge"};
+            const KMSThreadMgr::KSetupCall call;
+            EXPECT_FALSE(threads.SynchronizeBGThreads());
+        }
+        change.join();
+    });
+    EXPECT_EQ(threads.GetSynchronizations(), before + 1);
+}
+
+TEST_F(Measurement, OfTwoThreadsThatChangeFromWithinJudgesAtOnceOneGoesAheadAndTheOtherIsRefused) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
+    std::array<bool, 2> goesAhead{};
+    {
+        const KExpectedChecks checks{"gate open for a change from within a judge"};
+        EndsWithinASecond([&] {
+            std::latch bothJudging(2);
+            const auto changeWithinAJudge = [&](bool& isGoingAhead) {
+                const KRuntimeHookBase::KBusyScope busy;
+                bothJudging.arrive_and_wait();
+                const KMSThreadMgr::KSetupCall call;
+                isGoingAhead = threads.SynchronizeBGThreads();
+            };
+            std::thread first(changeWithinAJudge, std::ref(goesAhead[0]));
+            std::thread second(changeWithinAJudge, std::ref(goesAhead[1]));
+            first.join();
+            second.join();
+        });
+    }
+    EXPECT_NE(goesAhead[0], goesAhead[1]);
+    EXPECT_EQ(threads.GetSynchronizations(), before + 1);
+}
+
+TEST_F(Measurement, AThreadThatHoldsTheGateJudgesAndChangesAgainWithoutWaiting) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const std::uint64_t before = threads.GetSynchronizations();
+    EndsWithinASecond([&] {
+        const KMSThreadMgr::KSetupCall call;
+        EXPECT_TRUE(threads.SynchronizeBGThreads());
+        const KRuntimeHookBase::KBusyScope busy;
+        const KMSThreadMgr::KSetupCall inner;
+        EXPECT_TRUE(threads.SynchronizeBGThreads());
+    });
+    EXPECT_EQ(threads.GetSynchronizations(), before + 2);
+    EndsWithinASecond([] { const KRuntimeHookBase::KBusyScope other; });
+}
+
+TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndRefusedAndHoldsNoJudgeBack) {
     KMSThreadMgr& threads = KMSThreadMgr::Instance();
     const std::uint64_t before = threads.GetSynchronizations();
     {
-        const KExpectedChecks checks{"SynchronizeBGThreads outside a judge"};
-        EndsWithinASecond([&] {
-            const KMSThreadMgr::KSetupCall call;
-            const KRuntimeHookBase::KBusyScope busy;
-            threads.SynchronizeBGThreads();
-            std::thread([] { const KRuntimeHookBase::KBusyScope other; }).join();
-        });
+        const KExpectedChecks checks{"SynchronizeBGThreads within a KSetupCall"};
+        EXPECT_FALSE(threads.SynchronizeBGThreads());
     }
     EXPECT_EQ(threads.GetSynchronizations(), before);
-
-    EndsWithinASecond([&] {
-        const KMSThreadMgr::KSetupCall call;
-        threads.SynchronizeBGThreads();
-        const KRuntimeHookBase::KBusyScope busy;
-        threads.SynchronizeBGThreads();
-    });
-    EXPECT_EQ(threads.GetSynchronizations(), before + 2);
-}
-
-TEST_F(Measurement, ASynchronizationOutsideASetupCallIsReportedAndHoldsNoJudgeBack) {
-    {
-        const KExpectedChecks checks{"SynchronizeBGThreads within a KSetupCall"};
-        KMSThreadMgr::Instance().SynchronizeBGThreads();
-    }
-    std::thread([] { const KRuntimeHookBase::KBusyScope busy; }).join();
+    EndsWithinASecond([] { const KRuntimeHookBase::KBusyScope busy; });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "lin/module/ManagedLINCallbacks.h"
 #include "lin/trigger/EventConfigurationChecker.h"
 #include "lin/trigger/TriggerFixture.h"
+#include "support/Deadline.h"
 
 namespace {
 
@@ -41,6 +42,59 @@ TEST_F(Checker, AJudgeThatComesDuringAChangeSeesItWhole) {
         }
     }
     EXPECT_EQ(judges.Stop(), 0);
+}
+
+// The managed layer changes the checker with no setup call around each change, or from a hook of its own within a
+// judge. Nothing matches frame 0x12 and pass on match stays clear, so every judge walks all entries and accepts the
+// frame before and after each change: one that refuses it, or falls over a moved entry, saw a change half made.
+TEST_F(Checker, AJudgeOnAnotherThreadSeesEachChangeCalledOnItsOwnWhole) {
+    constexpr int kRounds = 300;
+    constexpr int kJudges = 2;
+    const auto pOther = Bridge::CreateLINConfigResponseEvent(0x13, 1);
+    const auto pMatching = Bridge::CreateLINConfigResponseEvent(0x12, 1);
+    const auto* pOtherEvent = dynamic_cast<const HalvNet::IConfigEvent*>(pOther.get());
+    const auto* pMatchingEvent = dynamic_cast<const HalvNet::IConfigEvent*>(pMatching.get());
+    for (const auto& [way, call] : WaysOfCalling()) {
+        SCOPED_TRACE(way);
+        const auto pChecker = CreateLINEventConfigurationChecker(false, true);
+        pChecker->AddConfigEvent(pOtherEvent, 1);
+
+        KJudgeThreads judges(kJudges, [&] {
+            const std::shared_ptr<KRuntimeNode> pHook =
+                pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
+            const auto pFrame = std::make_shared<KLinMessage>(FrameRecord(0x12));
+            return [pHook, pFrame] { return pHook->MainDispatcher(*pFrame) ? 0 : 1; };
+        });
+        for (int round = 0; round < kRounds; ++round) {
+            judges.AwaitRound();
+            EndsWithinASecond([&] {
+                call([&] {
+                    for (int entry = 0; entry < 4; ++entry) {
+                        pChecker->AddConfigEvent(pOtherEvent, entry % 2 + 1);
+                    }
+                    pChecker->SetPassOnMatch(false);
+                    pChecker->SetCheckActive(false);
+                    pChecker->SetCheckActive(true);
+                    pChecker->RemoveConfigEvents(2);
+                    pChecker->RemoveConfigEvents(1);
+                    pChecker->AddConfigEvent(pOtherEvent, 1);
+                });
+            });
+        }
+        EXPECT_EQ(judges.Stop(), 0);
+
+        // Each of the four changes is made.
+        const std::shared_ptr<KRuntimeNode> pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
+        KLinMessage frame(FrameRecord(0x12));
+        call([&] { pChecker->AddConfigEvent(pMatchingEvent, 3); });
+        EXPECT_FALSE(pHook->MainDispatcher(frame));
+        call([&] { pChecker->RemoveConfigEvents(3); });
+        EXPECT_TRUE(pHook->MainDispatcher(frame));
+        call([&] { pChecker->SetPassOnMatch(true); });
+        EXPECT_FALSE(pHook->MainDispatcher(frame));
+        call([&] { pChecker->SetCheckActive(false); });
+        EXPECT_TRUE(pHook->MainDispatcher(frame));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "host/setup/ConfigEvent.h"
 #include "lin/module/ManagedLINCallbacks.h"
 #include "lin/trigger/EventConfigurationChecker.h"
 #include "lin/trigger/TriggerFixture.h"
+#include "support/Deadline.h"
 
 namespace {
 
@@ -148,6 +150,67 @@ TEST_F(Proxies, AJudgeOnAnotherThreadSeesTheSettersOfACallWhole) {
     EXPECT_EQ(judged.CountRefusals(*pHook), 0);
     Apply(kRefusing, *pResponse, *pStatus);
     EXPECT_EQ(judged.CountRefusals(*pHook), 3);
+}
+
+// The managed layer calls each setter through the interface with no setup call around it, or from a hook of its own
+// within a judge. The setters write what the proxies hold already, so the events pass before and after each change:
+// a judge that refuses one saw a change half made, such as the list of event-triggered frames that SetId and
+// SetChannel rebuild.
+TEST_F(Proxies, AJudgeOnAnotherThreadSeesEachSetterCalledOnItsOwnWhole) {
+    constexpr int kRounds = 300;
+    constexpr int kJudges = 2;
+    for (const auto& [way, call] : WaysOfCalling()) {
+        SCOPED_TRACE(way);
+        const auto pChecker = CreateLINEventConfigurationChecker(true, true);
+        const auto pResponse = Bridge::CreateLINConfigResponseEvent(0x12, 1);
+        const auto pStatus = Bridge::CreateLINConfigStatusAndErrorEvent(1, 1);
+        pChecker->AddConfigEvent(dynamic_cast<const HalvNet::IConfigEvent*>(pResponse.get()), 1);
+        pChecker->AddConfigEvent(dynamic_cast<const HalvNet::IConfigEvent*>(pStatus.get()), 1);
+
+        KJudgeThreads judges(kJudges, [&] {
+            const std::shared_ptr<KRuntimeNode> pHook =
+                pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
+            const auto pJudged = std::make_shared<KJudged>();
+            return [pHook, pJudged] { return pJudged->CountRefusals(*pHook); };
+        });
+        for (int round = 0; round < kRounds; ++round) {
+            judges.AwaitRound();
+            EndsWithinASecond([&] { call([&] { Apply(kPassing, *pResponse, *pStatus); }); });
+        }
+        EXPECT_EQ(judges.Stop(), 0);
+
+        const auto pHook = pChecker->GetEventProcessor().CreateRuntimeHook(nullptr, true, 0);
+        KJudged judged;
+        call([&] { Apply(kRefusing, *pResponse, *pStatus); });
+        EXPECT_EQ(judged.CountRefusals(*pHook), 3) << "the setters changed the events";
+    }
+}
+
+// Refused, a setter leaves its proxy as it was: it changes the event only once SynchronizeBGThreads has let it.
+TEST_F(Proxies, ASetterFromWithinAJudgeChangesNothingWhileAnotherThreadHoldsTheGate) {
+    KMSThreadMgr& threads = KMSThreadMgr::Instance();
+    const auto pResponse = Bridge::CreateLINConfigResponseEvent(0x12, 1);
+    const auto pStatus = Bridge::CreateLINConfigStatusAndErrorEvent(1, 1);
+    for (const auto& [name, set, isSet] : ProxySetters(*pResponse, *pStatus)) {
+        SCOPED_TRACE(name);
+        EndsWithinASecond([&] {
+            std::thread change;
+            ChangeWithinAJudge([&] {
+                const std::uint64_t before = threads.GetSynchronizations();
+                change = std::thread([&] {
+                    const KMSThreadMgr::KSetupCall call;
+                    EXPECT_TRUE(threads.SynchronizeBGThreads());
+                });
+                EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+                const KExpectedChecks checks{"gate open for a change from within a judge"};
+                set();
+                EXPECT_FALSE(isSet());
+            });
+            change.join();
+            ChangeWithinAJudge(set);
+        });
+        EXPECT_TRUE(isSet()) << "with the gate open the setter goes ahead";
+    }
 }
 
 }  // namespace
