@@ -34,6 +34,25 @@ int OpenNameless(const std::filesystem::path& target) {
     return file;
 }
 
+/// Where the links of `path` lead, as the kernel follows them to create a file: there may be no file there yet.
+std::filesystem::path FollowLinks(std::filesystem::path path, std::error_code& error) {
+    // As many as the kernel follows.
+    constexpr int kMostLinks = 40;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code unknown;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, unknown))) {
+            return path;
+        }
+        // A relative link starts from its own folder; an absolute one replaces the path.
+        path = path.parent_path() / std::filesystem::read_symlink(path, error);
+        if (error) {
+            return path;
+        }
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
+}
+
 /// The innermost listener of this thread, or null.
 thread_local KWriteErrorListener* tpListener = nullptr;
 
@@ -52,7 +71,13 @@ void KWriteErrorListener::Tell(std::error_code error) {
     }
 }
 
-KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target.Native()) {
+KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) {
+    // A link stays one, and the file that it leads to is written, as a shell's redirection writes it.
+    std::error_code error;
+    mTarget = FollowLinks(target.Native(), error);
+    if (!Fail(error)) {
+        return;
+    }
     struct stat existing{};
     const bool exists = ::stat(mTarget.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
@@ -60,13 +85,9 @@ KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target
         Expect(mFile >= 0);
         return;
     }
-    if (exists) {
-        // A symbolic link stays one, and renaming must not get round the file's own write protection.
-        std::error_code error;
-        mTarget = std::filesystem::canonical(mTarget, error);
-        if (!Fail(error) || !Expect(::access(mTarget.c_str(), W_OK) == 0)) {
-            return;
-        }
+    // Renaming must not get round the file's own write protection.
+    if (exists && !Expect(::access(mTarget.c_str(), W_OK) == 0)) {
+        return;
     }
     OpenDraft();
     if (exists && !mError) {

@@ -8,7 +8,8 @@
 #include "host/base/Path.h"
 
 /// An output file that is written beside its target and takes the target's place only in Commit, so that a failed or
-/// killed run leaves the earlier file whole. A device or a pipe is written directly. The first error sticks.
+/// killed run leaves the earlier file whole. A link as the target stays one, and the file that it leads to is written.
+/// A device or a pipe is written directly. The first error sticks.
 class KReplacingFile {
 public:
     explicit KReplacingFile(const NPathUtils::KPath& target);
