@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <random>
 #include <utility>
 
@@ -51,6 +55,67 @@ std::filesystem::path FollowLinks(std::filesystem::path path, std::error_code& e
     }
     error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return path;
+}
+
+/// The signals that end a command from outside, and may be held off.
+constexpr std::array kHeldSignals{SIGTERM, SIGINT, SIGHUP};
+
+/// Which of them came while held.
+std::array<std::atomic<bool>, kHeldSignals.size()> gHeldSignalsCame;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void HoldSignal(int signal) {
+    for (std::size_t index = 0; index < kHeldSignals.size(); ++index) {
+        if (kHeldSignals[index] == signal) {
+            gHeldSignalsCame[index] = true;
+        }
+    }
+}
+
+/// While it lives, the held signals wait, in every thread; they are then sent again, as they came, to be taken as
+/// they would have been. A signal's action belongs to the process, so one hold lives at a time.
+class KSignalHold {
+public:
+    KSignalHold() {
+        struct sigaction hold{};
+        hold.sa_handler = &HoldSignal;
+        hold.sa_flags = SA_RESTART;
+        sigfillset(&hold.sa_mask);
+        for (std::size_t index = 0; index < kHeldSignals.size(); ++index) {
+            ::sigaction(kHeldSignals[index], &hold, &mActions[index]);
+        }
+    }
+
+    ~KSignalHold() {
+        for (std::size_t index = 0; index < kHeldSignals.size(); ++index) {
+            ::sigaction(kHeldSignals[index], &mActions[index], nullptr);
+            if (gHeldSignalsCame[index].exchange(false)) {
+                ::kill(::getpid(), kHeldSignals[index]);
+            }
+        }
+    }
+
+    KSignalHold(const KSignalHold&) = delete;
+    KSignalHold& operator=(const KSignalHold&) = delete;
+
+private:
+    static inline std::mutex sOne;
+
+    std::lock_guard<std::mutex> mOne{sOne};
+    std::array<struct sigaction, kHeldSignals.size()> mActions{};
+};
+
+/// Makes the names in the file's folder durable. A folder that can't be read, or a file system that can't do it, is
+/// taken as it is.
+std::error_code SyncFolder(const std::filesystem::path& file) {
+    const int folder = ::open((file.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return {};
+    }
+    const bool isSynced = ::fsync(folder) == 0 || errno == EINVAL;
+    const std::error_code error(isSynced ? 0 : errno, std::generic_category());
+    ::close(folder);
+    return error;
 }
 
 /// The innermost listener of this thread, or null.
@@ -100,12 +165,7 @@ KReplacingFile KReplacingFile::ForStandardOutput() {
 }
 
 KReplacingFile::~KReplacingFile() {
-    if (mFile >= 0) {
-        ::close(mFile);
-    }
-    if (!mDraft.empty()) {
-        ::unlink(mDraft.c_str());
-    }
+    Discard();
 }
 
 bool KReplacingFile::Write(std::string_view bytes) {
@@ -121,14 +181,27 @@ bool KReplacingFile::Write(std::string_view bytes) {
 }
 
 bool KReplacingFile::Commit() {
-    if (!Flush() || (mIsNameless && !NameDraft()) || !Expect(::close(std::exchange(mFile, -1)) == 0)) {
+    if (!Flush()) {
         return false;
     }
-    if (!mDraft.empty() && !Expect(std::rename(mDraft.c_str(), mTarget.c_str()) == 0)) {
+    if (!mIsNameless && mDraft.empty()) {
+        return Expect(::close(std::exchange(mFile, -1)) == 0);
+    }
+    // On the disk before it takes the name, so that a power cut can't leave a short file under it.
+    if (!Expect(::fsync(mFile) == 0)) {
         return false;
     }
-    mDraft.clear();
-    return true;
+    {
+        // Whole in its place, or not there.
+        const KSignalHold hold;
+        if ((mIsNameless && !NameDraft()) || !Expect(::close(std::exchange(mFile, -1)) == 0) ||
+            !Expect(std::rename(mDraft.c_str(), mTarget.c_str()) == 0)) {
+            Discard();
+            return false;
+        }
+        mDraft.clear();
+    }
+    return Fail(SyncFolder(mTarget));
 }
 
 void KReplacingFile::OpenDraft() {
@@ -151,6 +224,16 @@ bool KReplacingFile::NameDraft() {
         mDraft = draft;
     }
     return !mError;
+}
+
+void KReplacingFile::Discard() {
+    if (mFile >= 0) {
+        ::close(std::exchange(mFile, -1));
+    }
+    if (!mDraft.empty()) {
+        ::unlink(mDraft.c_str());
+        mDraft.clear();
+    }
 }
 
 bool KReplacingFile::Flush() {

@@ -26,6 +26,8 @@ public:
     /// Buffered, so an error may show only in a later call.
     bool Write(std::string_view bytes);
 
+    /// The file is on the disk before it takes its name, and TERM, INT and HUP wait until it has. False too where the
+    /// folder fails to keep the new name, though the file is then in place.
     [[nodiscard]] bool Commit();
 
     /// Set from the start if the file could not be created.
@@ -37,6 +39,8 @@ private:
 
     void OpenDraft();
     bool NameDraft();
+    /// Closes the file and removes the draft that has a name.
+    void Discard();
     bool Flush();
     bool WriteOut(std::string_view bytes);
     bool Expect(bool succeeded);
