@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -31,6 +32,8 @@ struct KJob {
     const char* mpName;
     const char* mpOutput;
     std::vector<std::string> mArguments;  ///< None for the configuration, which the launcher saves only for a user.
+    /// As a window saves it: a thread of the toolkit's may take a signal that is meant for the process.
+    bool mIsBesideAThread = false;
 };
 
 const std::array kJobs{
@@ -38,6 +41,7 @@ const std::array kJobs{
     KJob{"TextLog", "out.log", {"convert", SourceFile("examples/door.log").ToStdString()}},
     KJob{"BinaryLog", "out.rvf", {"convert", SourceFile("examples/door.log").ToStdString()}},
     KJob{"Configuration", "out.cfg", {}},
+    KJob{"ConfigurationBesideAThread", "out.cfg", {}, true},
 };
 
 constexpr int kNoTracing = 77;
@@ -112,9 +116,13 @@ protected:
         ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
         // The stop at the start is not passed on, nor the trap that a traced process gets from exec.
         int passedOn = 0;
-        while (::ptrace(run.mStops == stop && stop != 0 ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passedOn) ==
-                   0 &&
-               ::waitpid(child, &run.mStatus, 0) == child && WIFSTOPPED(run.mStatus)) {
+        // A signal that another thread takes ends the process while this one stops, and it can't be resumed: it
+        // ends all the same.
+        for (;;) {
+            ::ptrace(run.mStops == stop && stop != 0 ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, passedOn);
+            if (::waitpid(child, &run.mStatus, 0) != child || !WIFSTOPPED(run.mStatus)) {
+                break;
+            }
             const int stopSignal = WSTOPSIG(run.mStatus);
             passedOn = stopSignal == SIGTRAP || stopSignal == (SIGTRAP | 0x80) ? 0 : stopSignal;
             if (stopSignal == (SIGTRAP | 0x80) && ++run.mStops == stop) {
@@ -124,6 +132,7 @@ protected:
         Finish();
         return run;
     }
+
     /// The file and the reason come first, whatever else follows.
     void ExpectFailure(int status, const char* pReason) const {
         EXPECT_TRUE(testing::ExitedWithCode(1)(status)) << "wait status " << status;
@@ -176,6 +185,13 @@ private:
 
     [[noreturn]] void Save() const {
         std::signal(SIGXFSZ, SIG_IGN);
+        if (GetParam().mIsBesideAThread) {
+            std::thread([] {
+                for (;;) {
+                    ::pause();
+                }
+            }).detach();
+        }
         LoadExample("door.ldf");
         KSetup::Instance().Insert(std::make_unique<KLinConfTestNode>(), &SetupBus());
         try {
