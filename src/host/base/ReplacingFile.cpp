@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <random>
 #include <utility>
 
@@ -34,6 +38,86 @@ int OpenNameless(const std::filesystem::path& target) {
     return file;
 }
 
+/// Where the links of `path` lead, as the kernel follows them to create a file: there may be no file there yet.
+std::filesystem::path FollowLinks(std::filesystem::path path, std::error_code& error) {
+    // As many as the kernel follows.
+    constexpr int kMostLinks = 40;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code unknown;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, unknown))) {
+            return path;
+        }
+        // A relative link starts from its own folder; an absolute one replaces the path.
+        path = path.parent_path() / std::filesystem::read_symlink(path, error);
+        if (error) {
+            return path;
+        }
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
+}
+
+/// The signals that end a command from outside, and may be held off.
+constexpr std::array kHeldSignals{SIGTERM, SIGINT, SIGHUP};
+
+/// Which of them came while held.
+std::array<std::atomic<bool>, kHeldSignals.size()> gHeldSignalsCame;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void HoldSignal(int signal) {
+    for (std::size_t index = 0; index < kHeldSignals.size(); ++index) {
+        if (kHeldSignals[index] == signal) {
+            gHeldSignalsCame[index] = true;
+        }
+    }
+}
+
+/// While it lives, the held signals wait, in every thread; they are then sent again, as they came, to be taken as
+/// they would have been. A signal's action belongs to the process, so one hold lives at a time.
+class KSignalHold {
+public:
+    KSignalHold() {
+        struct sigaction hold{};
+        hold.sa_handler = &HoldSignal;
+        hold.sa_flags = SA_RESTART;
+        sigfillset(&hold.sa_mask);
+        for (std::size_t index = 0; index < kHeldSignals.size(); ++index) {
+            ::sigaction(kHeldSignals[index], &hold, &mActions[index]);
+        }
+    }
+
+    ~KSignalHold() {
+        for (std::size_t index = 0; index < kHeldSignals.size(); ++index) {
+            ::sigaction(kHeldSignals[index], &mActions[index], nullptr);
+            if (gHeldSignalsCame[index].exchange(false)) {
+                ::kill(::getpid(), kHeldSignals[index]);
+            }
+        }
+    }
+
+    KSignalHold(const KSignalHold&) = delete;
+    KSignalHold& operator=(const KSignalHold&) = delete;
+
+private:
+    static inline std::mutex sOne;
+
+    std::lock_guard<std::mutex> mOne{sOne};
+    std::array<struct sigaction, kHeldSignals.size()> mActions{};
+};
+
+/// Makes the names in the file's folder durable. A folder that can't be read, or a file system that can't do it, is
+/// taken as it is.
+std::error_code SyncFolder(const std::filesystem::path& file) {
+    const int folder = ::open((file.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return {};
+    }
+    const bool isSynced = ::fsync(folder) == 0 || errno == EINVAL;
+    const std::error_code error(isSynced ? 0 : errno, std::generic_category());
+    ::close(folder);
+    return error;
+}
+
 /// The innermost listener of this thread, or null.
 thread_local KWriteErrorListener* tpListener = nullptr;
 
@@ -52,7 +136,13 @@ void KWriteErrorListener::Tell(std::error_code error) {
     }
 }
 
-KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target.Native()) {
+KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) {
+    // A link stays one, and the file that it leads to is written, as a shell's redirection writes it.
+    std::error_code error;
+    mTarget = FollowLinks(target.Native(), error);
+    if (!Fail(error)) {
+        return;
+    }
     struct stat existing{};
     const bool exists = ::stat(mTarget.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
@@ -60,13 +150,9 @@ KReplacingFile::KReplacingFile(const NPathUtils::KPath& target) : mTarget(target
         Expect(mFile >= 0);
         return;
     }
-    if (exists) {
-        // A symbolic link stays one, and renaming must not get round the file's own write protection.
-        std::error_code error;
-        mTarget = std::filesystem::canonical(mTarget, error);
-        if (!Fail(error) || !Expect(::access(mTarget.c_str(), W_OK) == 0)) {
-            return;
-        }
+    // Renaming must not get round the file's own write protection.
+    if (exists && !Expect(::access(mTarget.c_str(), W_OK) == 0)) {
+        return;
     }
     OpenDraft();
     if (exists && !mError) {
@@ -79,12 +165,7 @@ KReplacingFile KReplacingFile::ForStandardOutput() {
 }
 
 KReplacingFile::~KReplacingFile() {
-    if (mFile >= 0) {
-        ::close(mFile);
-    }
-    if (!mDraft.empty()) {
-        ::unlink(mDraft.c_str());
-    }
+    Discard();
 }
 
 bool KReplacingFile::Write(std::string_view bytes) {
@@ -100,14 +181,27 @@ bool KReplacingFile::Write(std::string_view bytes) {
 }
 
 bool KReplacingFile::Commit() {
-    if (!Flush() || (mIsNameless && !NameDraft()) || !Expect(::close(std::exchange(mFile, -1)) == 0)) {
+    if (!Flush()) {
         return false;
     }
-    if (!mDraft.empty() && !Expect(std::rename(mDraft.c_str(), mTarget.c_str()) == 0)) {
+    if (!mIsNameless && mDraft.empty()) {
+        return Expect(::close(std::exchange(mFile, -1)) == 0);
+    }
+    // On the disk before it takes the name, so that a power cut can't leave a short file under it.
+    if (!Expect(::fsync(mFile) == 0)) {
         return false;
     }
-    mDraft.clear();
-    return true;
+    {
+        // Whole in its place, or not there.
+        const KSignalHold hold;
+        if ((mIsNameless && !NameDraft()) || !Expect(::close(std::exchange(mFile, -1)) == 0) ||
+            !Expect(std::rename(mDraft.c_str(), mTarget.c_str()) == 0)) {
+            Discard();
+            return false;
+        }
+        mDraft.clear();
+    }
+    return Fail(SyncFolder(mTarget));
 }
 
 void KReplacingFile::OpenDraft() {
@@ -130,6 +224,16 @@ bool KReplacingFile::NameDraft() {
         mDraft = draft;
     }
     return !mError;
+}
+
+void KReplacingFile::Discard() {
+    if (mFile >= 0) {
+        ::close(std::exchange(mFile, -1));
+    }
+    if (!mDraft.empty()) {
+        ::unlink(mDraft.c_str());
+        mDraft.clear();
+    }
 }
 
 bool KReplacingFile::Flush() {

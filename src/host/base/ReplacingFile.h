@@ -8,7 +8,8 @@
 #include "host/base/Path.h"
 
 /// An output file that is written beside its target and takes the target's place only in Commit, so that a failed or
-/// killed run leaves the earlier file whole. A device or a pipe is written directly. The first error sticks.
+/// killed run leaves the earlier file whole. A link as the target stays one, and the file that it leads to is written.
+/// A device or a pipe is written directly. The first error sticks.
 class KReplacingFile {
 public:
     explicit KReplacingFile(const NPathUtils::KPath& target);
@@ -25,6 +26,8 @@ public:
     /// Buffered, so an error may show only in a later call.
     bool Write(std::string_view bytes);
 
+    /// The file is on the disk before it takes its name, and TERM, INT and HUP wait until it has. False too where the
+    /// folder fails to keep the new name, though the file is then in place.
     [[nodiscard]] bool Commit();
 
     /// Set from the start if the file could not be created.
@@ -36,6 +39,8 @@ private:
 
     void OpenDraft();
     bool NameDraft();
+    /// Closes the file and removes the draft that has a name.
+    void Discard();
     bool Flush();
     bool WriteOut(std::string_view bytes);
     bool Expect(bool succeeded);

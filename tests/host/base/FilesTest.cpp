@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -109,6 +110,64 @@ TEST(ReplacingFile, ReplacesOnlyOnCommitAndKeepsLinkAndMode) {
     EXPECT_EQ(Contents(target), "new");
     EXPECT_EQ(fs::status(target.Native()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(folder.List(), ElementsAre("link", "target"));
+}
+
+/// Every entry below the folder: a link as "-> " and where it points, a file as its bytes.
+std::map<std::string, std::string> Tree(const KTempFolder& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path().Native())) {
+        const std::string name = entry.path().lexically_relative(folder.Path().Native());
+        if (entry.is_symlink()) {
+            entries[name] = "-> " + fs::read_symlink(entry.path()).native();
+        } else if (entry.is_regular_file()) {
+            entries[name] = Contents(KPath(entry.path()));
+        }
+    }
+    return entries;
+}
+
+TEST(ReplacingFile, WritesThroughALinkThatStaysALink) {
+    struct KCase {
+        const char* mpName;
+        /// A relative target starts from the link's own folder; "//" makes it absolute, in the test's folder.
+        std::vector<std::pair<std::string, std::string>> mLinks;
+        const char* mpWritten;  ///< Null where the file is refused.
+        std::errc mError;
+    };
+    for (const auto& [pName, links, pWritten, error] : std::initializer_list<KCase>{
+             {"to an existing file", {{"out", "sub/old"}}, "sub/old", {}},
+             {"to a missing file in an existing folder", {{"out", "sub/missing"}}, "sub/missing", {}},
+             {"to a missing folder", {{"out", "none/missing"}}, nullptr, std::errc::no_such_file_or_directory},
+             {"in a chain",
+              {{"out", "sub/link"}, {"sub/link", "../far/link"}, {"far/link", "//far/old"}},
+              "far/old",
+              {}},
+             {"in a loop",
+              {{"out", "sub/link"}, {"sub/link", "../out"}},
+              nullptr,
+              std::errc::too_many_symbolic_link_levels},
+         }) {
+        const KTempFolder folder;
+        std::map<std::string, std::string> expected{{"sub/old", "old"}, {"far/old", "old"}};
+        for (const auto& [name, contents] : expected) {
+            fs::create_directories(folder.File(name).Native().parent_path());
+            folder.Write(name, contents);
+        }
+        for (const auto& [link, target] : links) {
+            const std::string path = target.starts_with("//") ? folder.Path().ToStdString() + target.substr(1) : target;
+            fs::create_symlink(path, folder.File(link).Native());
+            expected[link] = "-> " + path;
+        }
+        if (pWritten != nullptr) {
+            expected[pWritten] = "new";
+        }
+
+        KReplacingFile file(folder.File("out"));
+        file.Write("new");
+        EXPECT_EQ(file.Commit(), pWritten != nullptr) << pName;
+        EXPECT_EQ(file.GetError(), error) << pName;
+        EXPECT_EQ(Tree(folder), expected) << pName;
+    }
 }
 
 TEST(ReplacingFile, LeavesTheOldFileWhenTheDiskRunsFull) {
