@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "lin/module/Entry.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
+#include "linhost/StandardOutput.h"
 #include "linhost/Terminal.h"
 
 namespace {
@@ -191,7 +194,7 @@ KExitStatus Launch(int argc, char** argv) {
     }
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.size() >= 2 && words[0] == "help" && words[1] == "help") {
-        fmt::print("{}", kHelpOfHelp);
+        Print(kHelpOfHelp);
         return KExitStatus::kSuccess;
     }
     try {
@@ -200,25 +203,42 @@ KExitStatus Launch(int argc, char** argv) {
         if (error.get_exit_code() != 0) {
             throw KUsageError(ExplainMistake(launcher, error, words));
         }
-        launcher.exit(error);
+        // The help and the version, which are results like any other.
+        std::ostringstream text;
+        launcher.exit(error, text);
+        Print(text.str());
         return KExitStatus::kSuccess;
     }
     return RunJob(*commands.at(launcher.get_subcommands().front()), options);
 }
 
+/// Runs the job and says what ended it.
+KExitStatus Conclude(int argc, char** argv) {
+    try {
+        return Launch(argc, argv);
+    } catch (const KUsageError& error) {
+        ShowMessage(KSeverity::kError, error.what());
+        return KExitStatus::kUsage;
+    } catch (const std::exception& error) {
+        ShowMessage(KSeverity::kError, error.what());
+        return KExitStatus::kFailure;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    HoldStandardStreams();
     // A write beyond the file size limit is then an error like a full disk, and is reported as one.
     std::signal(SIGXFSZ, SIG_IGN);
     SetOutputHandler([](const KOutputLine& line) { ShowMessage(line.mSeverity, line.mText); });
-    try {
-        return static_cast<int>(Launch(argc, argv));
-    } catch (const KUsageError& error) {
-        ShowMessage(KSeverity::kError, error.what());
-        return static_cast<int>(KExitStatus::kUsage);
-    } catch (const std::exception& error) {
-        ShowMessage(KSeverity::kError, error.what());
-        return static_cast<int>(KExitStatus::kFailure);
+    KExitStatus status = Conclude(argc, argv);
+    // Results that didn't reach standard output make any job a failure.
+    if (const std::optional<KFailure> failure = FinishStandardOutput()) {
+        ShowMessage(KSeverity::kError, failure->what());
+        if (status == KExitStatus::kSuccess) {
+            status = KExitStatus::kFailure;
+        }
     }
+    return static_cast<int>(status);
 }

@@ -1,5 +1,6 @@
 #include "host/measurement/Measurement.h"
 
+#include <exception>
 #include <utility>
 
 #include "host/base/Check.h"
@@ -101,9 +102,26 @@ void KMeasurement::Start() {
 }
 
 void KMeasurement::Stop() {
-    if (std::exchange(mIsRunning, false)) {
+    if (!std::exchange(mIsRunning, false)) {
+        return;
+    }
+    std::exception_ptr pFailure;
+    try {
         mAnalysis.Stop();
-        gIsRTRunning = KRTState::kStopped;
-        FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
+    } catch (...) {
+        pFailure = std::current_exception();
+    }
+    gIsRTRunning = KRTState::kStopped;
+    FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
+    if (pFailure) {
+        std::rethrow_exception(pFailure);
+    }
+}
+
+void KMeasurement::EnsureStopped() noexcept {
+    try {
+        Stop();
+    } catch (...) {
+        // The error on its way out is the one that is reported.
     }
 }
