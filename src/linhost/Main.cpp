@@ -51,6 +51,17 @@ void AddCommonOptions(CLI::App& command, KConfigUse configUse, KCommonOptions& o
         ->type_name("FILE");
 }
 
+/// An empty value is named as such, before the option's own check takes it for a wrong one. Flags take no value.
+void RefuseEmptyValues(CLI::App& command) {
+    const std::string complaint = "the value is empty; " + PointToHelp(command.get_name());
+    for (CLI::Option* pOption : command.get_options()) {
+        if (pOption->get_type_size_max() > 0) {
+            pOption->transform(CLI::Validator(
+                [complaint](const std::string& value) { return value.empty() ? complaint : std::string(); }, ""));
+        }
+    }
+}
+
 /// "--name" or "-n", with any value that is joined to it cut off; empty if the word is no option.
 std::string_view OptionNameOf(std::string_view word) {
     if (word.starts_with("--") && word.size() > 2) {
@@ -71,15 +82,21 @@ std::string ListCommands(CLI::App& launcher) {
     return text + "Run linhost COMMAND --help for the options of one.";
 }
 
-/// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
-std::string UsageOf(const CLI::Option& option) {
+/// The option's name as the usage shows it: "-o", "--seconds", "LOG".
+std::string NameOf(const CLI::Option& option) {
     if (option.get_lnames().empty() && option.get_snames().empty()) {
         return option.get_name(true);
     }
-    std::string usage =
-        option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
-    if (!option.get_type_name().empty()) {
-        usage.append(1, ' ').append(option.get_type_name());
+    return option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
+}
+
+/// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
+std::string UsageOf(const CLI::Option& option) {
+    std::string usage = NameOf(option);
+    if (!option.get_lnames().empty() || !option.get_snames().empty()) {
+        if (!option.get_type_name().empty()) {
+            usage.append(1, ' ').append(option.get_type_name());
+        }
     }
     return usage;
 }
@@ -108,15 +125,21 @@ std::string ExplainMistake(CLI::App& launcher, const CLI::ParseError& error, con
     }
 
     const std::string help = PointToHelp(pCommand->get_name());
-    // The checks of the options' values word their answers themselves.
+    const std::vector<CLI::Option*> options = pCommand->get_options();
+    // The checks of the options' values word their answers themselves, after the parser's name of the option.
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        const std::string_view answer = error.what();
+        for (const CLI::Option* pOption : options) {
+            if (const std::string name = pOption->get_name() + ": "; answer.starts_with(name)) {
+                return NameOf(*pOption) + ": " + std::string(answer.substr(name.size()));
+            }
+        }
         return error.what();
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         extras.insert(extras.begin(), launcherExtras.begin(), launcherExtras.end());
         return fmt::format("{}: an argument too many; {}", extras.empty() ? "" : extras.front(), help);
     }
-    const std::vector<CLI::Option*> options = pCommand->get_options();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         // The parser ran out of words before the option had its value.
         const std::string_view last = OptionNameOf(words.back());
@@ -190,6 +213,7 @@ KExitStatus Launch(int argc, char** argv) {
     for (auto& pCommand : MakeCommands()) {
         CLI::App& description = pCommand->Describe(launcher);
         AddCommonOptions(description, pCommand->GetConfigUse(), options);
+        RefuseEmptyValues(description);
         commands[&description] = std::move(pCommand);
     }
     const std::vector<std::string> words(argv + 1, argv + argc);

@@ -168,6 +168,9 @@ public:
         if (hasConfig ? !mNode.empty() : !hasSlave) {
             throw KUsageError("generate needs either --ldf, --node and -o, or --config; " + PointToHelp("generate"));
         }
+        if (mOutput == "-") {
+            throw KUsageError("-o -: the test module needs a file, as standard output takes the summary");
+        }
         const bool succeeded = hasConfig ? GenerateForStoredTesters(options.mConfigFile) : GenerateWithDefaults();
         return succeeded ? KExitStatus::kSuccess : KExitStatus::kFailure;
     }
