@@ -102,8 +102,18 @@ void KMeasurement::Start() {
 }
 
 void KMeasurement::Stop() {
+    if (const std::exception_ptr pFailure = Finish()) {
+        std::rethrow_exception(pFailure);
+    }
+}
+
+void KMeasurement::EnsureStopped() noexcept {
+    static_cast<void>(Finish());
+}
+
+std::exception_ptr KMeasurement::Finish() noexcept {
     if (!std::exchange(mIsRunning, false)) {
-        return;
+        return nullptr;
     }
     std::exception_ptr pFailure;
     try {
@@ -112,16 +122,12 @@ void KMeasurement::Stop() {
         pFailure = std::current_exception();
     }
     gIsRTRunning = KRTState::kStopped;
-    FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
-    if (pFailure) {
-        std::rethrow_exception(pFailure);
-    }
-}
-
-void KMeasurement::EnsureStopped() noexcept {
     try {
-        Stop();
+        FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
     } catch (...) {
-        // The error on its way out is the one that is reported.
+        if (!pFailure) {
+            pFailure = std::current_exception();
+        }
     }
+    return pFailure;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "host/measurement/NodeChain.h"
 
@@ -69,6 +70,9 @@ public:
     void EnsureStopped() noexcept;
 
 private:
+    /// Ends the measurement if it runs, whatever fails at its stop, and gives the first failure.
+    std::exception_ptr Finish() noexcept;
+
     KMeasurementMode mMode;
     KAnalysis mAnalysis;
     bool mIsRunning = false;
