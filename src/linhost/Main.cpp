@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "lin/module/Entry.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
+#include "linhost/StandardOutput.h"
 #include "linhost/Terminal.h"
 
 namespace {
@@ -48,6 +51,17 @@ void AddCommonOptions(CLI::App& command, KConfigUse configUse, KCommonOptions& o
         ->type_name("FILE");
 }
 
+/// An empty value is named as such, before the option's own check takes it for a wrong one. Flags take no value.
+void RefuseEmptyValues(CLI::App& command) {
+    const std::string complaint = "the value is empty; " + PointToHelp(command.get_name());
+    for (CLI::Option* pOption : command.get_options()) {
+        if (pOption->get_type_size_max() > 0) {
+            pOption->transform(CLI::Validator(
+                [complaint](const std::string& value) { return value.empty() ? complaint : std::string(); }, ""));
+        }
+    }
+}
+
 /// "--name" or "-n", with any value that is joined to it cut off; empty if the word is no option.
 std::string_view OptionNameOf(std::string_view word) {
     if (word.starts_with("--") && word.size() > 2) {
@@ -68,15 +82,21 @@ std::string ListCommands(CLI::App& launcher) {
     return text + "Run linhost COMMAND --help for the options of one.";
 }
 
-/// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
-std::string UsageOf(const CLI::Option& option) {
+/// The option's name as the usage shows it: "-o", "--seconds", "LOG".
+std::string NameOf(const CLI::Option& option) {
     if (option.get_lnames().empty() && option.get_snames().empty()) {
         return option.get_name(true);
     }
-    std::string usage =
-        option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
-    if (!option.get_type_name().empty()) {
-        usage.append(1, ' ').append(option.get_type_name());
+    return option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
+}
+
+/// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
+std::string UsageOf(const CLI::Option& option) {
+    std::string usage = NameOf(option);
+    if (!option.get_lnames().empty() || !option.get_snames().empty()) {
+        if (!option.get_type_name().empty()) {
+            usage.append(1, ' ').append(option.get_type_name());
+        }
     }
     return usage;
 }
@@ -105,15 +125,21 @@ std::string ExplainMistake(CLI::App& launcher, const CLI::ParseError& error, con
     }
 
     const std::string help = PointToHelp(pCommand->get_name());
-    // The checks of the options' values word their answers themselves.
+    const std::vector<CLI::Option*> options = pCommand->get_options();
+    // The checks of the options' values word their answers themselves, after the parser's name of the option.
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        const std::string_view answer = error.what();
+        for (const CLI::Option* pOption : options) {
+            if (const std::string name = pOption->get_name() + ": "; answer.starts_with(name)) {
+                return NameOf(*pOption) + ": " + std::string(answer.substr(name.size()));
+            }
+        }
         return error.what();
     }
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         extras.insert(extras.begin(), launcherExtras.begin(), launcherExtras.end());
         return fmt::format("{}: an argument too many; {}", extras.empty() ? "" : extras.front(), help);
     }
-    const std::vector<CLI::Option*> options = pCommand->get_options();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         // The parser ran out of words before the option had its value.
         const std::string_view last = OptionNameOf(words.back());
@@ -187,11 +213,12 @@ KExitStatus Launch(int argc, char** argv) {
     for (auto& pCommand : MakeCommands()) {
         CLI::App& description = pCommand->Describe(launcher);
         AddCommonOptions(description, pCommand->GetConfigUse(), options);
+        RefuseEmptyValues(description);
         commands[&description] = std::move(pCommand);
     }
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.size() >= 2 && words[0] == "help" && words[1] == "help") {
-        fmt::print("{}", kHelpOfHelp);
+        Print(kHelpOfHelp);
         return KExitStatus::kSuccess;
     }
     try {
@@ -200,25 +227,42 @@ KExitStatus Launch(int argc, char** argv) {
         if (error.get_exit_code() != 0) {
             throw KUsageError(ExplainMistake(launcher, error, words));
         }
-        launcher.exit(error);
+        // The help and the version, which are results like any other.
+        std::ostringstream text;
+        launcher.exit(error, text);
+        Print(text.str());
         return KExitStatus::kSuccess;
     }
     return RunJob(*commands.at(launcher.get_subcommands().front()), options);
 }
 
+/// Runs the job and says what ended it.
+KExitStatus Conclude(int argc, char** argv) {
+    try {
+        return Launch(argc, argv);
+    } catch (const KUsageError& error) {
+        ShowMessage(KSeverity::kError, error.what());
+        return KExitStatus::kUsage;
+    } catch (const std::exception& error) {
+        ShowMessage(KSeverity::kError, error.what());
+        return KExitStatus::kFailure;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    HoldStandardStreams();
     // A write beyond the file size limit is then an error like a full disk, and is reported as one.
     std::signal(SIGXFSZ, SIG_IGN);
     SetOutputHandler([](const KOutputLine& line) { ShowMessage(line.mSeverity, line.mText); });
-    try {
-        return static_cast<int>(Launch(argc, argv));
-    } catch (const KUsageError& error) {
-        ShowMessage(KSeverity::kError, error.what());
-        return static_cast<int>(KExitStatus::kUsage);
-    } catch (const std::exception& error) {
-        ShowMessage(KSeverity::kError, error.what());
-        return static_cast<int>(KExitStatus::kFailure);
+    KExitStatus status = Conclude(argc, argv);
+    // Results that didn't reach standard output make any job a failure.
+    if (const std::optional<KFailure> failure = FinishStandardOutput()) {
+        ShowMessage(KSeverity::kError, failure->what());
+        if (status == KExitStatus::kSuccess) {
+            status = KExitStatus::kFailure;
+        }
     }
+    return static_cast<int>(status);
 }

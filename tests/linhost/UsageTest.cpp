@@ -103,6 +103,15 @@ TEST(Usage, EveryMistakeOfTheCommandLineIsToldInTheLaunchersWords) {
               "--seconds: given more than once" + help("simulate")},
              {{"generate", "--ncf", "window.ncf"}, "--ncf: only with --node NAME" + help("generate")},
              {{"generate", "--ldf", ldf}, "generate needs either --ldf, --node and -o, or --config" + help("generate")},
+             // An empty value is named as such, in a list too, and a file as much as a number.
+             {{"simulate", "--ldf", ldf, "--seconds", "", "-o", "-"},
+              "--seconds: the value is empty" + help("simulate")},
+             {{"trace", log, "--columns", ""}, "--columns: the value is empty" + help("trace")},
+             {{"convert", log, "-o", ""}, "-o: the value is empty" + help("convert")},
+             {{"trace", ""}, "LOG: the value is empty" + help("trace")},
+             // Standard output has the summary.
+             {{"generate", "--ldf", ldf, "--node", "Window", "-o", "-"},
+              "-o -: the test module needs a file, as standard output takes the summary"},
              {{"simulate", "--seconds", "1", "-o", "-"}, "simulate needs a network: give --ldf FILE"},
              {{"master"}, "master needs a network: give --ldf FILE, or a --config FILE that has one"},
          }) {

@@ -16,5 +16,11 @@ KProcessResult RunProcess(std::vector<std::string> command, std::string_view inp
 /// Runs the launcher of this build.
 KProcessResult RunLinhost(std::vector<std::string> arguments, std::string_view input = {});
 
+/// A standard stream that fails every write: output into /dev/full, or output or errors closed.
+enum class KFailingStream { kFullOutput, kClosedOutput, kClosedErrors };
+
+/// Runs the launcher with one stream failing; the result has nothing of that stream.
+KProcessResult RunLinhostWithFailingStream(KFailingStream stream, std::vector<std::string> arguments);
+
 /// The same where no window can be opened.
 KProcessResult RunLinhostWithoutDisplay(std::vector<std::string> arguments);

@@ -48,9 +48,9 @@ void WriteOutput(KOutputPage page, KSeverity severity, std::string_view text) {
     }
 }
 
-void SetOutputHandler(KOutputHandler handler) {
+KOutputHandler SetOutputHandler(KOutputHandler handler) {
     const std::scoped_lock lock(Window().mMutex);
-    Window().mHandler = std::move(handler);
+    return std::exchange(Window().mHandler, std::move(handler));
 }
 
 void TessaroWriteParams(KHostNotice notice, std::string_view parameter) {

@@ -20,9 +20,9 @@ void WriteOutput(KOutputPage page, KSeverity severity, std::string_view text);
 
 using KOutputHandler = std::function<void(const KOutputLine&)>;
 
-/// Takes over the write window; without a handler its lines go to standard error. The handler must not write to the
-/// window itself.
-void SetOutputHandler(KOutputHandler handler);
+/// Takes over the write window, and gives the handler that had it; without a handler its lines go to standard error.
+/// The handler must not write to the window itself.
+KOutputHandler SetOutputHandler(KOutputHandler handler);
 
 /// A message that the host words itself, addressed by group and number.
 struct KHostNotice {

@@ -1,5 +1,6 @@
 #include "host/measurement/Measurement.h"
 
+#include <exception>
 #include <utility>
 
 #include "host/base/Check.h"
@@ -101,9 +102,32 @@ void KMeasurement::Start() {
 }
 
 void KMeasurement::Stop() {
-    if (std::exchange(mIsRunning, false)) {
-        mAnalysis.Stop();
-        gIsRTRunning = KRTState::kStopped;
-        FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
+    if (const std::exception_ptr pFailure = Finish()) {
+        std::rethrow_exception(pFailure);
     }
+}
+
+void KMeasurement::EnsureStopped() noexcept {
+    static_cast<void>(Finish());
+}
+
+std::exception_ptr KMeasurement::Finish() noexcept {
+    if (!std::exchange(mIsRunning, false)) {
+        return nullptr;
+    }
+    std::exception_ptr pFailure;
+    try {
+        mAnalysis.Stop();
+    } catch (...) {
+        pFailure = std::current_exception();
+    }
+    gIsRTRunning = KRTState::kStopped;
+    try {
+        FireMeasurementEvent(&IMeasurementEvents::OnMeasurementStop);
+    } catch (...) {
+        if (!pFailure) {
+            pFailure = std::current_exception();
+        }
+    }
+    return pFailure;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "host/measurement/NodeChain.h"
 
@@ -54,17 +55,24 @@ public:
     /// `chain` has to outlive it.
     KMeasurement(KMeasurementMode mode, KNodeChain& chain) : mMode(mode), mAnalysis(chain, true) {}
 
-    /// Stops the measurement if it still runs.
-    ~KMeasurement() { Stop(); }
+    ~KMeasurement() { EnsureStopped(); }
 
     void Start();
     void Feed(KGeneralEvent& event) { mAnalysis.Feed(event); }
     void AdvanceTo(std::int64_t timeNs) { mAnalysis.AdvanceTo(timeNs); }
 
-    /// Does nothing unless the measurement runs.
+    /// Does nothing unless the measurement runs. Where a node fails at the stop, the measurement ends all the same, and
+    /// the failure is passed on.
     void Stop();
 
+    /// Stops the measurement if it still runs, as an owner's destructor does. What fails at that stop is dropped: the
+    /// measurement is then left running because an error is on its way out, and that error tells what went wrong.
+    void EnsureStopped() noexcept;
+
 private:
+    /// Ends the measurement if it runs, whatever fails at its stop, and gives the first failure.
+    std::exception_ptr Finish() noexcept;
+
     KMeasurementMode mMode;
     KAnalysis mAnalysis;
     bool mIsRunning = false;

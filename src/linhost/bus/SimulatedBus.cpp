@@ -14,7 +14,7 @@ KSimulatedBus::KSimulatedBus(KNodeChain& chain)
       mWasSimulatedMode(std::exchange(gIsSimulatedMode, true)) {}
 
 KSimulatedBus::~KSimulatedBus() {
-    Stop();
+    mMeasurement.EnsureStopped();
     gIsSimulatedMode = mWasSimulatedMode;
     SetRealTimeLayer(mpPreviousLayer);
 }

@@ -11,7 +11,9 @@ public:
     CLI::App& Describe(CLI::App& launcher) override {
         CLI::App& command = *launcher.add_subcommand("convert", "Write a text log anew, as text or as a binary log");
         command.add_option("LOG", mLog, "The text log, or - for standard input")->required()->type_name("");
-        command.add_option("-o,--output", mOutput, "The new log: binary if it ends in .rvf, else text")
+        command
+            .add_option("-o,--output", mOutput,
+                        "The new log: binary if it ends in .rvf, else text; - for standard output")
             ->required()
             ->type_name("OUT");
         command.add_flag("--dec", mIsDecimal, "Write decimal numbers in place of hexadecimal ones");

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "lin/tester/generators/catalogues/TestCatalogue.h"
 #include "lin/tester/settings/ITestSpecification.h"
 #include "linhost/Commands.h"
+#include "linhost/StandardOutput.h"
 
 using namespace SlaveConformanceTester;
 using TQModules::GetLINCallbacks;
@@ -57,15 +57,17 @@ void PrintSummary(const boost::shared_ptr<ITestSpecification>& pSpecification, s
     const IIUTSettings& slave = *pSpecification->GetIUTSettings();
     const KTestCatalogue& catalogue = ILINXmlGenerator::CreateXMLFileGenerator(pSpecification)->GetCatalogue();
     const KCatalogueSize size = Measure(catalogue);
-    fmt::print("Wrote {}\n  Slave: {} on channel {}, protocol {}\n  Tests: {}, {} groups, {} cases\n", file,
-               slave.GetSlaveNodeName(), slave.GetLINChannel(), slave.GetProtocolVersionString(), catalogue.mName,
-               size.mGroups, size.mCases);
+    std::string text =
+        fmt::format("Wrote {}\n  Slave: {} on channel {}, protocol {}\n  Tests: {}, {} groups, {} cases\n", file,
+                    slave.GetSlaveNodeName(), slave.GetLINChannel(), slave.GetProtocolVersionString(), catalogue.mName,
+                    size.mGroups, size.mCases);
+    const auto out = std::back_inserter(text);
 
     const ITestModuleSettings& files = *pSpecification->GetTestModuleSettings();
     if (files.GetServicesFileStatus() != KServicesFileStatus::kComplete) {
         const KBasedFileName& services = files.GetServicesFileName();
-        fmt::print(
-            "  Services: {} is {}\n", services.GetAbsoluteName(),
+        fmt::format_to(
+            out, "  Services: {} is {}\n", services.GetAbsoluteName(),
             services.CheckForExistance() ? "incomplete or faulty; see the warnings" : "missing; defaults are used");
     }
 
@@ -77,11 +79,11 @@ void PrintSummary(const boost::shared_ptr<ITestSpecification>& pSpecification, s
         }
     }
     if (titles.empty()) {
-        fmt::print("  This slave can run them all.\n");
+        text += "  This slave can run them all.\n";
     } else {
-        fmt::print("  This slave can't run {} of them:\n    {}\n", titles.size(), fmt::join(titles, "\n    "));
+        fmt::format_to(out, "  This slave can't run {} of them:\n    {}\n", titles.size(), fmt::join(titles, "\n    "));
     }
-    std::fflush(stdout);
+    Print(text);
 }
 
 bool WouldReplaceAnInput(const ITestModuleSettings& files, const IIUTSettings& slave) {
@@ -151,7 +153,7 @@ public:
         command.add_option("--services", mServices, "The diagnostic services, in place of LinCTServices.ini")
             ->type_name("FILE")
             ->needs(pNode);
-        command.add_option("-o,--output", mOutput, "The test module to write")->type_name("XML")->needs(pNode);
+        command.add_option("-o,--output", mOutput, "The file of the test module")->type_name("XML")->needs(pNode);
         command.footer(
             "With --node the settings are the defaults. With --config each stored tester gets its module.\n\n"
             "Example:\n  linhost generate --ldf examples/door.ldf --node Window -o window.xml");
@@ -165,6 +167,9 @@ public:
         const bool hasSlave = !mNode.empty() && !mOutput.empty() && (!options.mNetworks.empty() || !mNcf.empty());
         if (hasConfig ? !mNode.empty() : !hasSlave) {
             throw KUsageError("generate needs either --ldf, --node and -o, or --config; " + PointToHelp("generate"));
+        }
+        if (mOutput == "-") {
+            throw KUsageError("-o -: the test module needs a file, as standard output takes the summary");
         }
         const bool succeeded = hasConfig ? GenerateForStoredTesters(options.mConfigFile) : GenerateWithDefaults();
         return succeeded ? KExitStatus::kSuccess : KExitStatus::kFailure;

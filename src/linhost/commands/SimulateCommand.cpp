@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/base/Text.h"
+#include "host/base/WriteWindow.h"
 #include "host/setup/Networks.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
@@ -37,6 +38,24 @@ std::string ListTables(std::span<const KLinIMTable> tables) {
     std::ranges::transform(tables, names.begin(), &KLinIMTable::GetName);
     return fmt::format("Its tables are: {}", fmt::join(names, ", "));
 }
+
+/// While it lives, the write window's information goes unshown, and the rest as before.
+class KInformationHidden {
+public:
+    KInformationHidden() {
+        SetOutputHandler([this](const KOutputLine& line) {
+            if (line.mSeverity != KSeverity::kInformation && mShown) {
+                mShown(line);
+            }
+        });
+    }
+    KInformationHidden(const KInformationHidden&) = delete;
+    KInformationHidden& operator=(const KInformationHidden&) = delete;
+    ~KInformationHidden() { SetOutputHandler(std::move(mShown)); }
+
+private:
+    KOutputHandler mShown = SetOutputHandler({});
+};
 
 /// False, with nothing changed, if there is no table of that name.
 bool StartWithTable(std::span<KLinIMTable> tables, const std::string& name) {
@@ -96,6 +115,8 @@ private:
 
     /// Gives each network an interactive master. At least one of them has to know the table.
     void SetUpMasters(const KNetworkFiles& networks) const {
+        // The masters are how a table runs here: the host's notice that one controls its channel tells nothing.
+        const KInformationHidden quiet;
         std::vector<std::string> complaints;
         for (const auto& [channel, file] : networks) {
             const auto tables = ProvideMasterBlock(channel).GetData().GetSchedtableMgr().GetTables();

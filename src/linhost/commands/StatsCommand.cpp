@@ -1,7 +1,4 @@
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <system_error>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +8,7 @@
 #include "host/statistics/StatisticsNode.h"
 #include "lin/statistics/LINStatisticObj.h"
 #include "linhost/Commands.h"
+#include "linhost/StandardOutput.h"
 #include "linhost/commands/StatisticsReport.h"
 #include "linhost/log/Replay.h"
 
@@ -47,12 +45,6 @@ std::string_view ExplainMissingValues(const HalvNet::StatisticCallbacks::IStatis
         return NoEventsWarning(readStatus);
     }
     return std::isnan(pLoad->mCurrent) ? "The log ends within its first second, so no load or rate was measured." : "";
-}
-
-void Print(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        throw KFailure("standard output: " + std::generic_category().message(errno));
-    }
 }
 
 class KStatsCommand final : public ICommand {

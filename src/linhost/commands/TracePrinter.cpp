@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "lin/trace/NextEventColumns.h"
-#include "linhost/Command.h"
+#include "linhost/StandardOutput.h"
 
 namespace {
 
@@ -155,7 +153,7 @@ std::string DescribeColumnsOfNextEvent() {
                                        fmt::join(names, ", "), last);
 }
 
-/// `onClosed` is called when standard output goes away: the reader has all it wanted.
+/// `onClosed` is called when standard output goes away, as the reader has all it wanted, or fails.
 KTracePrinter::KTracePrinter(KOptions options, std::function<void()> onClosed)
     : KRNFinalbox(0, {}),
       mOptions(std::move(options)),
@@ -177,7 +175,7 @@ bool KTracePrinter::MainDispatcher(KGeneralEvent& event) {
             mWindow.Clear();
             return true;
         case KEventType::kMeasurementStop:
-            Finish();
+            PrintAll();
             return true;
         case KEventType::kLinTransportMessage:
             if (mOptions.mHasTransport) {
@@ -196,6 +194,13 @@ bool KTracePrinter::MainDispatcher(KGeneralEvent& event) {
 
 /// Prints what is still held back, and all that waits in the buffer.
 void KTracePrinter::Finish() {
+    PrintAll();
+    if (mError) {
+        throw MakeOutputFailure(mError);
+    }
+}
+
+void KTracePrinter::PrintAll() {
     while (!mWindow.GetLines().empty()) {
         PrintFront();
     }
@@ -404,9 +409,10 @@ void KTracePrinter::Flush() {
         mOutput.clear();
         return;
     }
-    if (std::fwrite(mOutput.data(), 1, mOutput.size(), stdout) != mOutput.size() || std::fflush(stdout) != 0) {
-        if (errno != EPIPE) {
-            throw KFailure("standard output: " + std::generic_category().message(errno));
+    // The error waits for Finish: thrown here, it would cross the measurement, which then could not stop.
+    if (const std::error_code error = WriteToStandardOutput(mOutput)) {
+        if (error != std::errc::broken_pipe) {
+            mError = error;
         }
         mIsClosed = true;
         mOnClosed();

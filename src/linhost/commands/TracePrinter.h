@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "host/measurement/RuntimeNode.h"
@@ -43,13 +44,14 @@ public:
         bool mIsColoured = false;
     };
 
-    /// `onClosed` is called when standard output goes away: the reader has all it wanted.
+    /// `onClosed` is called when standard output goes away, as the reader has all it wanted, or fails.
     KTracePrinter(KOptions options, std::function<void()> onClosed);
     bool MainDispatcher(KGeneralEvent& event) override;
-    /// Prints what is still held back, and all that waits in the buffer.
+    /// Prints what is still held back, and all that waits in the buffer. Throws KFailure if standard output has failed.
     void Finish();
 
 private:
+    void PrintAll();
     void PrintReadyLines();
     void PrintFront();
     /// Straight into the output, which is what makes the table fast.
@@ -67,6 +69,7 @@ private:
     KOptions mOptions;
     std::function<void()> mOnClosed;
     bool mIsClosed = false;
+    std::error_code mError;  ///< Of the write that closed the output, unless the reader went away.
     KTraceWindow mWindow;
     bool mWaitsForNextEvent;
     std::vector<std::size_t> mWidths;

@@ -1,7 +1,7 @@
 #include "linhost/log/LogWriter.h"
 
 #include "host/base/Text.h"
-#include "linhost/Command.h"
+#include "linhost/StandardOutput.h"
 
 KLogWriter::KLogWriter(const std::string& fileName)
     : KRNTransferbox(0, fileName),
@@ -37,6 +37,6 @@ bool KLogWriter::WriteLine(const KGeneralEvent& event) {
 
 void KLogWriter::Expect(bool succeeded) const {
     if (!succeeded) {
-        throw KFailure(GetName() + ": " + mFile.GetError().message());
+        throw KFailure(NameOutput(GetName()) + ": " + mFile.GetError().message());
     }
 }

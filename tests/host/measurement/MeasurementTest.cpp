@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "host/measurement/MeasurementFixture.h"
 
 using enum KEventType;
@@ -43,6 +47,50 @@ TEST_F(Measurement, ANodeThatJoinsAfterTheFirstEventGetsTheNextOnes) {
     KLoggedEvent second(mLog, kLinMessage, 1);
     EXPECT_TRUE(mChain.MainDispatcher(second));
     EXPECT_THAT(mLog, ElementsAre("frames 1100 at 0", "frames 1100 at 1", "late 1100 at 1"));
+}
+
+/// Fails at every event of the given types.
+class KFailingNode final : public KRNTransferbox {
+public:
+    explicit KFailingNode(std::vector<KEventType> types) : KRNTransferbox(0, "failing"), mTypes(std::move(types)) {}
+
+    bool MainDispatcher(KGeneralEvent& event) override {
+        if (std::ranges::find(mTypes, event.GetType()) != mTypes.end()) {
+            throw std::runtime_error(fmt::format("failed at {}", event.GetMsgTimeNS()));
+        }
+        return Forward(event);
+    }
+
+private:
+    std::vector<KEventType> mTypes;
+};
+
+// A node that fails again at the stop, while its first error is on its way out, neither ends the process nor hides
+// that error; and a measurement whose stop fails is stopped, so that the next one can start.
+TEST_F(Measurement, ANodeThatFailsLeavesTheMeasurementStoppedAndItsFirstErrorHeard) {
+    for (const auto& [failures, expected] : {std::pair{std::vector{kLinMessage, kMeasurementStop}, "failed at 50"},
+                                             std::pair{std::vector{kMeasurementStop}, "failed at 60"}}) {
+        SCOPED_TRACE(expected);
+        mLog.clear();
+        KNodeChain chain;
+        chain.Emplace<KFailingNode>(failures);
+        chain.Emplace<KLoggedNode>(mLog, "after");
+        std::string error;
+        try {
+            KMeasurement measurement(KMeasurementMode::kOffline, chain);
+            measurement.Start();
+            KLoggedEvent event(mLog, kLinMessage, 50);
+            measurement.Feed(event);
+            KLoggedEvent later(mLog, kLinMessage, 60);
+            measurement.Feed(later);
+            measurement.Stop();
+        } catch (const std::runtime_error& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(mLog.back(), "stop in state 0");
+        EXPECT_EQ(gIsRTRunning, KRTState::kStopped);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ std::vector<std::string> Subjects(const std::string& log) {
 TEST(SimulateCommand, LogsTheFirstTableForAsLongAsItIsTold) {
     const auto result = SimulateDoor({"--seconds", "0.06", "-o", "-"});
     EXPECT_EQ(result.mStatus, 0);
+    // The simulated masters are the command's own means, and no news to the user.
+    EXPECT_EQ(result.mErrors, "");
     EXPECT_THAT(result.mOutput, HasSubstr("header time =  34, full time =  94"));
     EXPECT_THAT(Subjects(result.mOutput), ElementsAre("Li Baudrate", "Li SleepModeEvent", "Li SchedModChng", "Li 10",
                                                       "Li 20", "Li 21", "Li 22", "Li 30", "Li 10"));
@@ -93,6 +95,7 @@ TEST(SimulateCommand, SaysWhatIsWrongAndLeavesTheOutputAlone) {
         const auto result = RunLinhost(options);
         EXPECT_EQ(result.mStatus, status) << pComplaint;
         EXPECT_THAT(result.mErrors, HasSubstr(pComplaint));
+        EXPECT_THAT(result.mErrors, testing::Not(HasSubstr("Interactive Master")));
         EXPECT_EQ(Contents(folder.File("net.ldf")), contents);
     }
 }
@@ -100,7 +103,7 @@ TEST(SimulateCommand, SaysWhatIsWrongAndLeavesTheOutputAlone) {
 TEST(SimulateCommand, FailsWhenTheLogCannotBeWritten) {
     const auto result = SimulateDoor({"--seconds", "60", "-o", "/dev/full"});
     EXPECT_EQ(result.mStatus, 1);
-    EXPECT_THAT(result.mErrors, HasSubstr("/dev/full: "));
+    EXPECT_EQ(result.mErrors, "/dev/full: No space left on device\n");
 }
 
 }  // namespace
