@@ -55,7 +55,7 @@ void RunMeasurement(KWindowSystem& windows, const std::vector<KImLinConfiguratio
 }
 
 /// Saves --config as the last window closes, while it is still there: a failed save keeps it open, unless the user
-/// chooses to close it all the same.
+/// chooses to close it without saving.
 class KSaveOnLastClose {
 public:
     KSaveOnLastClose(const KCommonOptions& options, const std::vector<KImLinConfiguration*>& blocks) : mBlocks(blocks) {
@@ -72,10 +72,11 @@ public:
                 if (!error) {
                     return true;
                 }
+                // The answer that comes first, and that Enter gives, is the one that loses nothing.
                 mIsLost = PopupAppMsgBox(*error +
-                                             "\n\nThe tables, slots and options were not saved. Close the window all "
-                                             "the same?",
-                                         {}, KMessageBoxStyle::kErrorYesNo) == KMessageBoxAnswer::kYes;
+                                             "\n\nThe tables, slots and options were not saved. Keep the window open, "
+                                             "to save them when you close it again?",
+                                         {}, KMessageBoxStyle::kErrorYesNo) == KMessageBoxAnswer::kNo;
                 return mIsLost;
             });
         }

@@ -158,20 +158,22 @@ TEST_F(MasterWindows, AFailedSaveKeepsTheLastWindowOpenUntilTheCauseIsMendedOrTh
             mUser.ClickItem(kTree, {kCollisionTable});
             mUser.Press(KKey::kSpace);
             std::filesystem::remove_all(folder.Native());
-            mUser.InModal([&] { mUser.Close(); }, [&] { question = mUser.AnswerMessageBox("No"); });
+            mUser.InModal([&] { mUser.Close(); }, [&] { question = mUser.AnswerMessageBox("Yes"); });
             EXPECT_TRUE(mUser.IsOpen());
             if (isMended) {
                 std::filesystem::create_directory(folder.Native());
                 mUser.Close();
             } else {
-                mUser.InModal([&] { mUser.Close(); }, [&] { mUser.AnswerMessageBox("Yes"); });
+                mUser.InModal([&] { mUser.Close(); }, [&] { mUser.AnswerMessageBox("No"); });
             }
         });
         const KExitStatus status = RunMaster(config);
 
         const std::string reason = config.ToStdString() + ": No such file or directory";
         EXPECT_EQ(question,
-                  reason + "\n\nThe tables, slots and options were not saved. Close the window all the same?");
+                  reason +
+                      "\n\nThe tables, slots and options were not saved. Keep the window open, to save them when "
+                      "you close it again?");
         if (isMended) {
             EXPECT_EQ(status, KExitStatus::kSuccess);
             EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre(reason));
