@@ -5,6 +5,7 @@
 #include "host/base/BasedFileName.h"
 #include "host/base/ReplacingFile.h"
 #include "host/base/Text.h"
+#include "host/base/WriteWindow.h"
 #include "host/setup/ConfigurationFile.h"
 
 using NPathUtils::KPath;
@@ -62,5 +63,18 @@ void CheckCanSaveConfiguration(const KCommonOptions& options) {
     }
     if (const std::error_code error = KReplacingFile(KPath(options.mConfigFile)).GetError()) {
         throw KFailure(options.mConfigFile + ": the settings can't be saved there: " + error.message());
+    }
+}
+
+std::optional<std::string> SaveOwnItems(const KCommonOptions& options, const std::type_info& owned) {
+    if (options.mConfigFile.empty()) {
+        return std::nullopt;
+    }
+    try {
+        SaveConfigurationItems(KPath(options.mConfigFile), owned);
+        return std::nullopt;
+    } catch (const KFileError& error) {
+        WriteOutput(KOutputPage::kSystem, KSeverity::kError, error.what());
+        return error.what();
     }
 }

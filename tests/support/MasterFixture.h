@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "host/windows/FrameWindow.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "support/NetworkFixture.h"
+#include "support/WindowDriver.h"
 
 // The schedule tables of door.ldf. The first has four unconditional slots, an event-triggered and a sporadic one.
 inline constexpr int kNormalTable = 0;
@@ -32,4 +35,21 @@ protected:
 
     /// Takes the node that plays the database's master off channel 1.
     static void RemoveMasterNode();
+};
+
+/// Runs its steps once, as soon as the window system waits for the user.
+class KWaitingUser final : public KBoxWindow {
+public:
+    explicit KWaitingUser(KWindowDriver::KSteps steps) : mSteps(std::move(steps)) {
+        Create();
+        SetTimer(KTimerId{1}, std::chrono::milliseconds{0});
+    }
+
+private:
+    void OnTimer(KTimerId id) override {
+        KillTimer(id);
+        mSteps();
+    }
+
+    KWindowDriver::KSteps mSteps;
 };

@@ -85,6 +85,9 @@ public:
     void NoteFault(std::string text);
 
     bool IsAtEnd() const { return mNext >= GetEnd(); }
+
+    /// The index of the line that is read next, counted from 0 among the lines of the text.
+    std::size_t GetLineIndex() const { return mNext; }
     bool Continues() const;
     bool IsAtObject() const;
 

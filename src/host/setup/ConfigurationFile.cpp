@@ -1,8 +1,19 @@
 #include "host/setup/ConfigurationFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <system_error>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -12,6 +23,7 @@
 #include "host/base/GlobalParameters.h"
 #include "host/base/ReplacingFile.h"
 #include "host/base/Text.h"
+#include "host/base/WriteWindow.h"
 #include "host/setup/ConfigurationEvents.h"
 #include "host/setup/Setup.h"
 
@@ -21,6 +33,8 @@
 //     { Network, version, channel, file name }              for each channel with a database
 //     { Item, version, channel or 0, the item's object }    for each stored item
 //   }
+//
+// An empty file is an empty configuration.
 
 using NPathUtils::KPath;
 
@@ -30,6 +44,50 @@ constexpr std::string_view kConfigurationName = "Configuration";
 constexpr std::string_view kNetworkName = "Network";
 constexpr std::string_view kItemName = "Item";
 constexpr int kVersion = 1;
+constexpr std::string_view kOutOfPlace = "a network or an item is out of place, or the object is neither";
+
+/// The lines as the archive counts them.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end) {
+    std::string text;
+    for (std::size_t index = begin; index < end && index < lines.size(); ++index) {
+        text.append(lines[index]).push_back('\n');
+    }
+    return text;
+}
+
+/// A database of the file, as its lines stand.
+struct KStoredNetwork {
+    KChannel mChannel;
+    KPath mFile;
+    std::string mText;
+};
+
+/// An item of the file, as its lines stand.
+struct KStoredItem {
+    KChannel mChannel;
+    std::string mClass;
+    std::string mText;
+};
+
+/// What a file holds, record by record, so that a save can keep what isn't its own.
+struct KStoredConfiguration {
+    std::string mHead;  ///< The header and the simulated node; empty for an empty file.
+    std::vector<KStoredNetwork> mNetworks;
+    std::vector<KStoredItem> mItems;
+};
 
 /// Makes a file's folder the base of relative names, and goes back to the earlier one unless it is told to stay.
 class KBaseFolderChange {
@@ -49,7 +107,11 @@ private:
 class KConfigurationReader {
 public:
     /// Checks what can be checked without touching the open configuration.
-    KConfigurationReader(KPath file, std::string_view text) : mFile(std::move(file)), mArchive(text) {
+    KConfigurationReader(KPath file, std::string_view text)
+        : mFile(std::move(file)), mArchive(text), mIsEmpty(text.empty()) {
+        if (mIsEmpty) {
+            return;
+        }
         if (!mArchive.IsAtObject() || mArchive.EnterObject() != kConfigurationName) {
             throw KFileError(mFile.ToStdString() + ":1: this is not a configuration file");
         }
@@ -58,6 +120,12 @@ public:
 
     void Read(KNetworkFiles overrides) {
         const KOpeningConfigurationScope opening;
+        if (mIsEmpty) {
+            for (const auto& [channel, file] : overrides) {
+                AttachNetwork(channel, file);
+            }
+            return;
+        }
         GetGlobalParametersData().mSimulatedLinNode = ReadEntry<std::string>();
 
         KNetworkFiles stored;
@@ -72,8 +140,46 @@ public:
         for (; record == kItemName; record = EnterNextRecord()) {
             ReadItem();
         }
-        Expect(record.empty(), "a network or an item is out of place, or the object is neither");
+        Expect(record.empty(), std::string(kOutOfPlace));
         mArchive.LeaveObject();
+    }
+
+    /// The records of `text`, which the reader was made with, without touching the open configuration.
+    KStoredConfiguration ReadStored(std::string_view text) {
+        KStoredConfiguration stored;
+        if (mIsEmpty) {
+            return stored;
+        }
+        const std::vector<std::string_view> lines = SplitLines(text);
+        ReadEntry<std::string>();
+        stored.mHead = JoinLines(lines, 0, mArchive.GetLineIndex());
+        KNetworkFiles networks;
+        for (;;) {
+            const std::size_t begin = mArchive.GetLineIndex();
+            const std::string_view record = EnterRecord();
+            if (record == kNetworkName && stored.mItems.empty()) {
+                const KChannel channel = ReadNetwork(networks);
+                mArchive.LeaveObject();
+                stored.mNetworks.push_back(
+                    {channel, networks.at(channel), JoinLines(lines, begin, mArchive.GetLineIndex())});
+            } else if (record == kItemName) {
+                ReadVersion();
+                const KChannel channel = ReadChannel(kNoChannel);
+                const std::string_view name = mArchive.EnterObject().value_or("");
+                ThrowOnFault();
+                Expect(!name.empty(), "the object has no name");
+                std::string objectClass(name);
+                mArchive.LeaveObject();
+                mArchive.LeaveObject();
+                stored.mItems.push_back(
+                    {channel, std::move(objectClass), JoinLines(lines, begin, mArchive.GetLineIndex())});
+            } else {
+                Expect(record.empty(), std::string(kOutOfPlace));
+                break;
+            }
+        }
+        mArchive.LeaveObject();
+        return stored;
     }
 
 private:
@@ -121,7 +227,7 @@ private:
         return EnterRecord();
     }
 
-    void ReadNetwork(KNetworkFiles& networks) {
+    KChannel ReadNetwork(KNetworkFiles& networks) {
         ReadVersion();
         const KChannel channel = ReadChannel(1);
         Expect(!networks.contains(channel), fmt::format("LIN channel {} has a database already", channel));
@@ -129,6 +235,7 @@ private:
         KBasedFileName name;
         Expect(name.ReadFromCfgStream(line) && !name.IsEmpty(), "the name of a database file is expected, in quotes");
         networks.emplace(channel, name.GetAbsoluteFileName());
+        return channel;
     }
 
     void ReadItem() {
@@ -142,6 +249,7 @@ private:
 
     KPath mFile;
     KReadArchive mArchive;
+    bool mIsEmpty;
 };
 
 bool WriteNetwork(KChannel channel, const KPath& file) {
@@ -158,26 +266,141 @@ bool WriteItem(const ISSBusItem& item, const KPersistentBase& object) {
            object.Write() && KPersistency::WriteObjectFooter();
 }
 
-std::string WriteConfiguration(const KPath& file) {
-    const auto expect = [&file](bool isWritten, std::string_view what) {
-        if (!isWritten) {
-            throw KFileError(fmt::format("{}: \"{}\" could not be stored", file.ToStdString(), what));
-        }
-    };
-    KWriteArchive archive;
-    expect(KPersistency::WriteObjectHeader(kConfigurationName, kVersion) &&
-               KPersistency::WriteEntry(GetGlobalParametersData().mSimulatedLinNode),
-           kConfigurationName);
-    for (const auto& [channel, ldfFile] : GetAttachedNetworks()) {
-        expect(WriteNetwork(channel, ldfFile), ldfFile.ToStdString());
+/// Runs `write` into an archive of its own and gives the text. Throws KFileError, naming `what`, if it fails.
+template <typename Write>
+std::string WriteText(const KPath& file, std::string_view what, const Write& write) {
+    const KWriteArchive archive;
+    if (!write()) {
+        throw KFileError(fmt::format("{}: \"{}\" could not be stored", file.ToStdString(), what));
     }
-    for (const ISSBusItem* pItem : KSetup::Instance().GetItems()) {
-        if (const auto* pObject = dynamic_cast<const KPersistentBase*>(pItem)) {
-            expect(WriteItem(*pItem, *pObject), pItem->GetName());
-        }
-    }
-    expect(KPersistency::WriteObjectFooter(), kConfigurationName);
     return archive.GetText();
+}
+
+std::string GetClassOf(const KPersistentBase& object) {
+    return KPersistency::MakeParsableTypename(get_type_info_name(typeid(object)));
+}
+
+bool IsSameFile(const KPath& left, const KPath& right) {
+    std::error_code error;
+    return left == right || std::filesystem::equivalent(left.Native(), right.Native(), error);
+}
+
+/// Whether the open configuration's items of a class are stored in place of the file's.
+using KOwnership = std::function<bool(std::string_view objectClass)>;
+
+/// The open configuration's database of each channel, unless the file has another one there on which items rely that
+/// stay; the file's databases of other channels are kept too.
+std::string WriteNetworks(const KPath& file, const KStoredConfiguration& stored, const KOwnership& isOwned) {
+    std::map<KChannel, std::string> records;
+    for (const KStoredNetwork& network : stored.mNetworks) {
+        records.emplace(network.mChannel, network.mText);
+    }
+    for (const auto& [channel, ldfFile] : GetAttachedNetworks()) {
+        const auto pStored = std::ranges::find(stored.mNetworks, channel, &KStoredNetwork::mChannel);
+        if (pStored != stored.mNetworks.end()) {
+            if (IsSameFile(pStored->mFile, ldfFile)) {
+                continue;
+            }
+            const bool isRelied = std::ranges::any_of(stored.mItems, [&](const KStoredItem& item) {
+                return item.mChannel == channel && !isOwned(item.mClass);
+            });
+            if (isRelied) {
+                WriteOutput(
+                    KOutputPage::kSystem, KSeverity::kWarning,
+                    fmt::format("{}: LIN channel {} keeps {}, on which other blocks of the file rely; {} was "
+                                "not stored in its place.",
+                                file.ToStdString(), channel, pStored->mFile.ToStdString(), ldfFile.ToStdString()));
+                continue;
+            }
+        }
+        records[channel] = WriteText(file, ldfFile.ToStdString(), [&] { return WriteNetwork(channel, ldfFile); });
+    }
+    std::string text;
+    for (const auto& [channel, record] : records) {
+        text += record;
+    }
+    return text;
+}
+
+/// The file's items that aren't owned, with the open configuration's owned items in the place of the first of the
+/// file's owned ones, or else behind the others.
+std::string WriteItems(const KPath& file, const KStoredConfiguration& stored, const KOwnership& isOwned,
+                       std::vector<KPersistentBase*>& written) {
+    std::string ownItems;
+    for (ISSBusItem* pItem : KSetup::Instance().GetItems()) {
+        if (auto* pObject = dynamic_cast<KPersistentBase*>(pItem);
+            pObject != nullptr && isOwned(GetClassOf(*pObject))) {
+            ownItems += WriteText(file, pItem->GetName(), [&] { return WriteItem(*pItem, *pObject); });
+            written.push_back(pObject);
+        }
+    }
+    std::string text;
+    bool isPlaced = false;
+    for (const KStoredItem& item : stored.mItems) {
+        if (!isOwned(item.mClass)) {
+            text += item.mText;
+        } else if (!std::exchange(isPlaced, true)) {
+            text += ownItems;
+        }
+    }
+    return isPlaced ? text : text + ownItems;
+}
+
+/// Keeps other saves into the folder waiting, also those of other processes, so that a read, a merge and a replace
+/// make one step. Where the folder can't be locked, the save goes on unguarded: the write tells whether it can be made.
+class KFolderLock {
+public:
+    explicit KFolderLock(const KPath& folder)
+        : mFolder(::open(folder.Native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        while (mFolder >= 0 && ::flock(mFolder, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    KFolderLock(const KFolderLock&) = delete;
+    KFolderLock& operator=(const KFolderLock&) = delete;
+    ~KFolderLock() {
+        if (mFolder >= 0) {
+            ::close(mFolder);
+        }
+    }
+
+private:
+    int mFolder;
+};
+
+KStoredConfiguration ReadStoredConfiguration(const KPath& file) {
+    const auto text = ReadWholeFile(file);
+    if (!text && errno == ENOENT) {
+        return {};
+    }
+    if (!text) {
+        const std::string reason = std::generic_category().message(errno);
+        throw KFileError(file.ToStdString() + ": " + reason);
+    }
+    const std::string_view configuration = SkipByteOrderMark(*text);
+    return KConfigurationReader(file, configuration).ReadStored(configuration);
+}
+
+void SaveMerged(const KPath& file, const KOwnership& isOwned, bool isMerged) {
+    const KFolderLock lock(file.GetAbsolute().GetFolder());
+    KBaseFolderChange baseFolder(file);
+    const KStoredConfiguration stored = isMerged ? ReadStoredConfiguration(file) : KStoredConfiguration{};
+    std::vector<KPersistentBase*> written;
+    std::string text = !stored.mHead.empty() ? stored.mHead : WriteText(file, kConfigurationName, [] {
+        return KPersistency::WriteObjectHeader(kConfigurationName, kVersion) &&
+               KPersistency::WriteEntry(GetGlobalParametersData().mSimulatedLinNode);
+    });
+    text += WriteNetworks(file, stored, isOwned);
+    text += WriteItems(file, stored, isOwned, written);
+    text += WriteText(file, kConfigurationName, [] { return KPersistency::WriteObjectFooter(); });
+
+    KReplacingFile output(file);
+    if (!output.Write(text) || !output.Commit()) {
+        throw KFileError(file.ToStdString() + ": " + output.GetError().message());
+    }
+    baseFolder.Stay();
+    for (KPersistentBase* pObject : written) {
+        pObject->OnSaved();
+    }
 }
 
 }  // namespace
@@ -206,14 +429,10 @@ void OpenConfiguration(const KPath& file, const KNetworkFiles& overrides) {
 }
 
 void SaveConfiguration(const KPath& file) {
-    KBaseFolderChange baseFolder(file);
-    const std::string text = WriteConfiguration(file);
-    KReplacingFile output(file);
-    if (!output.Write(text) || !output.Commit()) {
-        throw KFileError(file.ToStdString() + ": " + output.GetError().message());
-    }
-    baseFolder.Stay();
-    for (KPersistentBase* pObject : KSetup::Instance().GetItems<KPersistentBase>()) {
-        pObject->OnSaved();
-    }
+    SaveMerged(file, [](std::string_view) { return true; }, false);
+}
+
+void SaveConfigurationItems(const KPath& file, const std::type_info& owned) {
+    const std::string ownedClass = KPersistency::MakeParsableTypename(get_type_info_name(owned));
+    SaveMerged(file, [&ownedClass](std::string_view objectClass) { return objectClass == ownedClass; }, true);
 }

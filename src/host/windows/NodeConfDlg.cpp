@@ -6,7 +6,8 @@
 
 class KNodeConfDlg::KSheet final : public KPropertySheet {
 public:
-    explicit KSheet(KNodeConfDlg& page) : KPropertySheet(page), mNodePage(page) {}
+    KSheet(KNodeConfDlg& page, const std::function<bool()>& accept)
+        : KPropertySheet(page), mNodePage(page), mAccept(accept) {}
 
 private:
     bool OnInitDialog() override {
@@ -17,22 +18,28 @@ private:
         return true;
     }
 
+    bool OnApply() override {
+        mNodePage.MoveToAssignedBuses();
+        return !mAccept || mAccept();
+    }
+
     KNodeConfDlg& mNodePage;
+    const std::function<bool()>& mAccept;
 };
 
-KDialogResult KNodeConfDlg::Configure() {
-    const KDialogResult result = KSheet(*this).DoModal();
-    if (result == KDialogResult::kOk) {
-        ISSCollection<ISSBus> assigned;
-        GetAssignedBus(assigned);
-        for (ISSBus* pBus : mNode.GetBuses()) {
-            if (std::ranges::find(assigned, pBus) == assigned.end()) {
-                mNode.Detach(*pBus);
-            }
-        }
-        for (ISSBus* pBus : assigned) {
-            mNode.Attach(*pBus);
+KDialogResult KNodeConfDlg::Configure(const std::function<bool()>& accept) {
+    return KSheet(*this, accept).DoModal();
+}
+
+void KNodeConfDlg::MoveToAssignedBuses() {
+    ISSCollection<ISSBus> assigned;
+    GetAssignedBus(assigned);
+    for (ISSBus* pBus : mNode.GetBuses()) {
+        if (std::ranges::find(assigned, pBus) == assigned.end()) {
+            mNode.Detach(*pBus);
         }
     }
-    return result;
+    for (ISSBus* pBus : assigned) {
+        mNode.Attach(*pBus);
+    }
 }

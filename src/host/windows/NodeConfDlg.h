@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/setup/SimulationSetup.h"
 #include "host/windows/PropertySheet.h"
 
@@ -8,8 +10,9 @@ class KProgrammedNode;
 /// The page on which one node of the simulation setup is configured.
 class KNodeConfDlg : public KPropertyPage {
 public:
-    /// Shows the page in a sheet. With OK, the node moves to the buses that were chosen.
-    KDialogResult Configure();
+    /// Shows the page in a sheet. With OK, the node moves to the buses that were chosen, and then `accept` runs; while
+    /// it answers false, the sheet stays open.
+    KDialogResult Configure(const std::function<bool()>& accept = {});
 
 protected:
     KNodeConfDlg(KProgrammedNode& node, KTemplateId templateId) : KPropertyPage(templateId), mNode(node) {}
@@ -24,4 +27,6 @@ protected:
 
 private:
     class KSheet;
+
+    void MoveToAssignedBuses();
 };

@@ -30,7 +30,9 @@ bool KPropertySheet::OnInitDialog() {
 void KPropertySheet::OnOK() {
     if (mPage.OnKillActive()) {
         mPage.OnOK();
-        KDialog::OnOK();
+        if (OnApply()) {
+            KDialog::OnOK();
+        }
     }
 }
 

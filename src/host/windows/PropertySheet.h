@@ -45,6 +45,9 @@ protected:
     void OnCancel() override;
     bool OnHelpInfo() override;
 
+    /// Comes after the page's OnOK. False keeps the sheet open, and the user on the page.
+    virtual bool OnApply() { return true; }
+
 private:
     KPropertyPage& mPage;
 };

@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 
 #include "host/base/LINCallbacks.h"
+#include "host/base/MessageBox.h"
 #include "host/base/WriteWindow.h"
-#include "host/setup/ConfigurationFile.h"
 #include "host/setup/LinConfTestNode.h"
 #include "host/setup/Setup.h"
 #include "host/windows/NodeConfDlg.h"
@@ -42,7 +42,17 @@ public:
         KLinConfTestNode& tester = ProvideTester();
         CheckCanSaveConfiguration(options);
         const KWindowSystem windows;
-        if (TQModules::GetLINCallbacks()->CreateConfTesterCfgDlg(tester)->Configure() != KDialogResult::kOk) {
+        // The page stays open after a failed save, so that the user can mend the cause and accept once more.
+        const auto save = [&options] {
+            const std::optional<std::string> error = SaveOwnItems(options, typeid(KLinConfTestNode));
+            if (error) {
+                PopupAppMsgBox(
+                    *error + "\n\nThe settings were not saved. Mend the cause and accept them again, or cancel.", {},
+                    KMessageBoxStyle::kError);
+            }
+            return !error;
+        };
+        if (TQModules::GetLINCallbacks()->CreateConfTesterCfgDlg(tester)->Configure(save) != KDialogResult::kOk) {
             // A script has to tell this apart from a save.
             WriteOutput(KOutputPage::kSystem, KSeverity::kError, "Cancelled: the settings were not saved.");
             return KExitStatus::kFailure;
@@ -51,7 +61,6 @@ public:
             WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
                         "The settings were not saved. To keep them, give --config FILE.");
         } else {
-            SaveConfiguration(NPathUtils::KPath(options.mConfigFile));
             WriteOutput(KOutputPage::kSystem, KSeverity::kInformation,
                         "Saved. To write the test module, run: linhost generate --config " + options.mConfigFile);
         }

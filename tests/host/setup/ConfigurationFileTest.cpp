@@ -31,10 +31,26 @@ struct KNote final : KSSItemBase<ISSInteractiveGenerator>, KPersistentBase, KCon
     std::string mDiary;
 };
 
+/// An item of a class of its own, which a save of the notes leaves to others.
+struct KMemo final : KSSItemBase<ISSInteractiveGenerator>, KPersistentBase {
+    explicit KMemo(std::string text) : mText(std::move(text)) {}
+
+    KMemo(KPersistentConstructor /*tag*/, int /*version*/) {
+        ReadLine();
+        mText = sCurrentReaderState;
+    }
+
+    std::string GetName() const override { return mText; }
+    KBool WriteObject() const override { return WriteLine(mText); }
+
+    std::string mText;
+};
+
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -52,6 +68,15 @@ protected:
     }
 
     static const KNote& Note(std::size_t index) { return *KSetup::Instance().GetItems<KNote>().at(index); }
+
+    /// Of the stored items, in the setup's order.
+    static std::vector<std::string> StoredNames() {
+        std::vector<std::string> names;
+        for (const KPersistentBase* pObject : KSetup::Instance().GetItems<KPersistentBase>()) {
+            names.push_back(dynamic_cast<const ISSBusItem&>(*pObject).GetName());
+        }
+        return names;
+    }
 
     NPathUtils::KPath mFile = mFolder.File("car.cfg");
 };
@@ -92,7 +117,7 @@ TEST_F(ConfigurationFile, TheAnalysisEditionTakesTheItemsWithoutBuses) {
 
 TEST_F(ConfigurationFile, EveryCutIsRefusedBeforeAnythingChanges) {
     const std::string text = Contents(mFile);
-    for (std::size_t size = 0; size + 1 < text.size(); ++size) {
+    for (std::size_t size = 1; size + 1 < text.size(); ++size) {
         const auto cut = mFolder.Write("cut.cfg", text.substr(0, size));
         EXPECT_THAT([&] { OpenConfiguration(cut); }, ThrowsMessage<KFileError>(StartsWith(cut.ToStdString() + ':')));
     }
@@ -132,6 +157,68 @@ TEST_F(ConfigurationFile, AFailedSaveLeavesTheEarlierFileAndTheBaseFolder) {
     KSetup::Instance().Insert(std::make_unique<KNote>("two\nlines"), nullptr);
     EXPECT_THAT([this] { SaveConfiguration(mFile); }, ThrowsMessage<KFileError>(HasSubstr("could not be stored")));
     EXPECT_EQ(Contents(mFile), text);
+}
+
+TEST_F(ConfigurationFile, ASaveOfOneClassPutsItsItemsInPlaceAndTakesTheRestOfTheFileAsItIsThen) {
+    KPersistency::RegisterClass<KMemo>();
+    KSetup::Instance().Insert(std::make_unique<KMemo>("memo"), &SetupBus(1));
+    KSetup::Instance().Insert(std::make_unique<KNote>("late"), nullptr);
+    SaveConfiguration(mFile);
+    // Meanwhile another process edits the memo, and this one moves both channels to other databases and renames a note.
+    mFolder.Write("car.cfg", boost::replace_first_copy(Contents(mFile), "\nmemo\n", "\nedited memo\n"));
+    const auto roof = mFolder.Write("Roof.ldf", MinimalLdf("Blind"));
+    const auto boot = mFolder.Write("Boot.ldf", MinimalLdf("Lid"));
+    AttachNetwork(1, roof);
+    AttachNetwork(3, boot);
+    KSetup::Instance().GetItems<KNote>().front()->mName = "moved";
+
+    SaveConfigurationItems(mFile, typeid(KNote));
+    EXPECT_THAT(mOutput.Texts(KSeverity::kWarning),
+                ElementsAre(mFile.ToStdString() + ": LIN channel 1 keeps " + mFolder.File("Door.ldf").ToStdString() +
+                            ", on which other blocks of the file rely; " + roof.ToStdString() +
+                            " was not stored in its place."));
+    CloseConfiguration();
+    OpenConfiguration(mFile);
+    EXPECT_THAT(GetAttachedNetworks(), ElementsAre(Pair(1, mFolder.File("Door.ldf")), Pair(3, boot)));
+    EXPECT_THAT(StoredNames(), ElementsAre("moved", "loose", "late", "edited memo"));
+    EXPECT_EQ(GetGlobalParametersData().mSimulatedLinNode, "Door::Master");
+
+    // Its own items take the place of those stored, and the rest stays as it is.
+    const std::string text = Contents(mFile);
+    SaveConfigurationItems(mFile, typeid(KNote));
+    EXPECT_EQ(Contents(mFile), text);
+}
+
+TEST_F(ConfigurationFile, ASaveOfOneClassLeavesAFileThatIsNoConfigurationAsItIs) {
+    const struct {
+        const char* mpText;
+        const char* mpError;
+    } kCases[] = {
+        {"notes\n", ":1: this is not a configuration file"},
+        {"{ Configuration\n1\n\"\"\n{ Item\n1\n0\n{ KNote\n1\nx\n}\n}\n{ Network\n}\n}\n",
+         ":12: a network or an item is out of place, or the object is neither"},
+        {"{ Configuration\n1\n\"\"\n{ Item\n1\n0\n}\n}\n", ":7: an object is missing"},
+    };
+    for (const auto& [pText, pError] : kCases) {
+        mFolder.Write("car.cfg", pText);
+        EXPECT_THAT([this] { SaveConfigurationItems(mFile, typeid(KNote)); },
+                    ThrowsMessage<KFileError>(mFile.ToStdString() + pError));
+        EXPECT_EQ(Contents(mFile), pText);
+    }
+}
+
+TEST_F(ConfigurationFile, AnEmptyFileOpensAsAnEmptyConfigurationAndIsSavedIntoAsANewOne) {
+    const auto empty = mFolder.Write("empty.cfg", "");
+    const auto roof = mFolder.Write("Roof.ldf", MinimalLdf("Blind"));
+    OpenConfiguration(empty, {{2, roof}});
+    EXPECT_THAT(GetAttachedNetworks(), ElementsAre(Pair(2, roof)));
+    EXPECT_THAT(StoredNames(), IsEmpty());
+    EXPECT_EQ(GetGlobalParametersData().mSimulatedLinNode, "");
+
+    KSetup::Instance().Insert(std::make_unique<KNote>("new"), nullptr);
+    SaveConfigurationItems(empty, typeid(KNote));
+    SaveConfiguration(mFile);
+    EXPECT_EQ(Contents(empty), Contents(mFile));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "host/setup/ConfigurationFile.h"
@@ -119,23 +120,6 @@ TEST_F(MasterOnTheBus, AChannelGetsNoSecondBlock) {
     EXPECT_EQ(ProvideMasterBlock(2).GetChannel(), 2);
 }
 
-/// Runs its steps once, as soon as the window system waits for the user.
-class KWaitingUser final : public KBoxWindow {
-public:
-    explicit KWaitingUser(KWindowDriver::KSteps steps) : mSteps(std::move(steps)) {
-        Create();
-        SetTimer(KTimerId{1}, std::chrono::milliseconds{0});
-    }
-
-private:
-    void OnTimer(KTimerId id) override {
-        KillTimer(id);
-        mSteps();
-    }
-
-    KWindowDriver::KSteps mSteps;
-};
-
 class MasterWindows : public KMasterFixture {
 protected:
     static KExitStatus RunMaster(const NPathUtils::KPath& config) {
@@ -161,6 +145,46 @@ TEST_F(MasterWindows, ClosingTheLastSavesTheChoicesOfAllChannels) {
     OpenConfiguration(mFolder.File("door.cfg"));
     EXPECT_EQ(DescribeStates(ProvideMasterBlock(1).GetData()), "1:000000 0:00 1:00000000 1:00");
     EXPECT_EQ(DescribeStates(ProvideMasterBlock(2).GetData()), "1:000000 1:00 1:00000000 0:00");
+}
+
+TEST_F(MasterWindows, AFailedSaveKeepsTheLastWindowOpenUntilTheCauseIsMendedOrTheUserLeaves) {
+    const NPathUtils::KPath folder = mFolder.File("cfg");
+    const NPathUtils::KPath config = mFolder.File("cfg/door.cfg");
+    for (const bool isMended : {true, false}) {
+        mOutput.Clear();
+        std::filesystem::create_directory(folder.Native());
+        std::string question;
+        const KWaitingUser user([&] {
+            mUser.ClickItem(kTree, {kCollisionTable});
+            mUser.Press(KKey::kSpace);
+            std::filesystem::remove_all(folder.Native());
+            mUser.InModal([&] { mUser.Close(); }, [&] { question = mUser.AnswerMessageBox("Yes"); });
+            EXPECT_TRUE(mUser.IsOpen());
+            if (isMended) {
+                std::filesystem::create_directory(folder.Native());
+                mUser.Close();
+            } else {
+                mUser.InModal([&] { mUser.Close(); }, [&] { mUser.AnswerMessageBox("No"); });
+            }
+        });
+        const KExitStatus status = RunMaster(config);
+
+        const std::string reason = config.ToStdString() + ": No such file or directory";
+        EXPECT_EQ(question,
+                  reason +
+                      "\n\nThe tables, slots and options were not saved. Keep the window open, to save them when "
+                      "you close it again?");
+        if (isMended) {
+            EXPECT_EQ(status, KExitStatus::kSuccess);
+            EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre(reason));
+            OpenConfiguration(config);
+            EXPECT_EQ(DescribeStates(ProvideMasterBlock(1).GetData()), "1:000000 0:00 1:00000000 1:00");
+        } else {
+            EXPECT_EQ(status, KExitStatus::kFailure);
+            EXPECT_THAT(mOutput.Texts(KSeverity::kError),
+                        ElementsAre(reason, reason, "Closed: the tables, slots and options were not saved."));
+        }
+    }
 }
 
 TEST_F(MasterWindows, NoneOpensForChoicesThatCouldNotBeSaved) {

@@ -1,5 +1,11 @@
+#include <filesystem>
+
 #include "host/setup/ConfigurationFile.h"
+#include "host/setup/LinConfTestNode.h"
+#include "host/setup/Setup.h"
 #include "host/windows/resources/TesterResources.h"
+#include "lin/tester/settings/IIUTSettings.h"
+#include "lin/tester/settings/ITestSpecification.h"
 #include "linhost/Commands.h"
 #include "support/NetworkFixture.h"
 #include "support/Process.h"
@@ -61,6 +67,51 @@ TEST_F(KTesterCommandTest, ACancelSavesNothingSaysSoAndFails) {
     const std::string saved = Contents(mConfig);
     EXPECT_EQ(RunTester([&] { mUser.Choose(kSlaveNode, "Window"); }), KExitStatus::kFailure);
     EXPECT_EQ(Contents(mConfig), saved);
+}
+
+TEST_F(KTesterCommandTest, AFailedSaveKeepsThePageOpenUntilTheCauseIsMendedOrTheUserCancels) {
+    LoadExample("door.ldf");
+    const NPathUtils::KPath folder = mFolder.File("cfg");
+    KCommonOptions options;
+    options.mConfigFile = mFolder.File("cfg/door.cfg").ToStdString();
+    const std::string reason = options.mConfigFile + ": No such file or directory";
+    for (const bool isMended : {true, false}) {
+        mOutput.Clear();
+        std::filesystem::create_directory(folder.Native());
+        std::string message;
+        KExitStatus status{};
+        mUser.InModal([&] { status = MakeTesterCommand()->Run(options); },
+                      [&] {
+                          mUser.Choose(kSlaveNode, "Mirror");
+                          std::filesystem::remove_all(folder.Native());
+                          mUser.ClickAndThen(kIdOk, [&] { message = mUser.AnswerMessageBox("OK"); });
+                          EXPECT_TRUE(mUser.IsOpen());
+                          if (isMended) {
+                              std::filesystem::create_directory(folder.Native());
+                          }
+                          mUser.Click(isMended ? kIdOk : kIdCancel);
+                          EXPECT_FALSE(mUser.IsOpen());
+                      });
+
+        EXPECT_EQ(message,
+                  reason + "\n\nThe settings were not saved. Mend the cause and accept them again, or cancel.");
+        if (isMended) {
+            EXPECT_EQ(status, KExitStatus::kSuccess);
+            EXPECT_THAT(mOutput.Texts(KSeverity::kError), ElementsAre(reason));
+            OpenConfiguration(NPathUtils::KPath(options.mConfigFile));
+            EXPECT_EQ(KSetup::Instance()
+                          .GetItems<KLinConfTestNode>()
+                          .at(0)
+                          ->GetTestSpecification()
+                          ->GetIUTSettings()
+                          ->GetSlaveNodeName(),
+                      "Mirror");
+        } else {
+            EXPECT_EQ(status, KExitStatus::kFailure);
+            EXPECT_THAT(mOutput.Texts(KSeverity::kError),
+                        ElementsAre(reason, "Cancelled: the settings were not saved."));
+        }
+    }
 }
 
 TEST_F(KTesterCommandTest, NoWindowOpensForSettingsThatCouldNotBeSaved) {

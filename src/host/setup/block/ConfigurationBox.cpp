@@ -69,6 +69,15 @@ HRESULT KConfigurationBox::Read() {
     return isRead ? S_OK : E_FAIL;
 }
 
+void KConfigurationBox::OnClose() {
+    mIsOpen = false;
+    if (mCloseQuery && !mCloseQuery()) {
+        mIsOpen = true;
+        return;
+    }
+    Close();
+}
+
 bool KConfigurationBox::OnHelpInfo() {
     mClient.ShowHelpForBlock(std::nullopt);
     return true;

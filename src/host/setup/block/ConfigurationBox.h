@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "host/base/Types.h"
 #include "host/setup/ConfigurationEvents.h"
@@ -64,6 +66,10 @@ public:
     /// Only a box that the box manager knows can be open.
     void SetManaged(bool isManaged);
 
+    /// Asked when the user closes the box; false keeps it open. While it is asked, the box counts as closed, so that a
+    /// configuration saved then stores it as the user leaves it.
+    void SetCloseQuery(std::function<bool()> query) { mCloseQuery = std::move(query); }
+
     /// It is kept while the box is closed.
     void SetTitle(std::string title);
     const std::string& GetTitle() const { return mTitle; }
@@ -73,7 +79,7 @@ public:
     HRESULT Read();
 
 private:
-    void OnClose() override { Close(); }
+    void OnClose() override;
     bool OnHelpInfo() override;
     void OnConfigurationOpened() override;
 
@@ -87,4 +93,5 @@ private:
     bool mIsManaged = true;
     std::optional<bool> mIsOpen;
     KRect mPlace{};
+    std::function<bool()> mCloseQuery;
 };
