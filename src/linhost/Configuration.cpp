@@ -6,6 +6,7 @@
 #include "host/base/ReplacingFile.h"
 #include "host/base/Text.h"
 #include "host/setup/ConfigurationFile.h"
+#include "linhost/InputCheck.h"
 
 using NPathUtils::KPath;
 
@@ -60,6 +61,7 @@ void CheckCanSaveConfiguration(const KCommonOptions& options) {
     if (options.mConfigFile.empty()) {
         return;
     }
+    CheckIsNoOtherInput(options.mConfigFile);
     if (const std::error_code error = KReplacingFile(KPath(options.mConfigFile)).GetError()) {
         throw KFailure(options.mConfigFile + ": the settings can't be saved there: " + error.message());
     }

@@ -6,5 +6,6 @@
 /// nodes and blocks stay on that channel. Throws KUsageError for a malformed --ldf and KFileError for a bad file.
 void LoadConfiguration(const KCommonOptions& options, KConfigUse use);
 
-/// Throws KFailure if --config is given and can't be written, before the user has entered what would then be lost.
+/// Throws KFailure if --config is given and can't be written, or is one of the other inputs, before the user has
+/// entered what would then be lost.
 void CheckCanSaveConfiguration(const KCommonOptions& options);

@@ -10,6 +10,7 @@
 #include "host/archive/TextArchive.h"
 #include "host/base/BasedFileName.h"
 #include "host/base/GlobalParameters.h"
+#include "host/base/InputFiles.h"
 #include "host/base/ReplacingFile.h"
 #include "host/base/Text.h"
 #include "host/setup/ConfigurationEvents.h"
@@ -183,7 +184,7 @@ std::string WriteConfiguration(const KPath& file) {
 }  // namespace
 
 void OpenConfiguration(const KPath& file, const KNetworkFiles& overrides) {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadInputFile(file);
     if (!text) {
         const std::string reason = std::generic_category().message(errno);
         throw KFileError(file.ToStdString() + ": " + reason);

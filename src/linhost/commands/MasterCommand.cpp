@@ -8,6 +8,7 @@
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
+#include "linhost/InputCheck.h"
 #include "linhost/bus/MasterBlock.h"
 #include "linhost/bus/SimulatedBus.h"
 
@@ -77,6 +78,7 @@ public:
         }
         RunMeasurement(windows, blocks);
         if (!options.mConfigFile.empty()) {
+            CheckIsNoOtherInput(options.mConfigFile);
             SaveConfiguration(NPathUtils::KPath(options.mConfigFile));
         }
         return KExitStatus::kSuccess;

@@ -9,6 +9,7 @@
 #include "host/windows/WindowSystem.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
+#include "linhost/InputCheck.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ public:
             WriteOutput(KOutputPage::kSystem, KSeverity::kWarning,
                         "The settings were not saved. To keep them, give --config FILE.");
         } else {
+            CheckIsNoOtherInput(options.mConfigFile);
             SaveConfiguration(NPathUtils::KPath(options.mConfigFile));
             WriteOutput(KOutputPage::kSystem, KSeverity::kInformation,
                         "Saved. To write the test module, run: linhost generate --config " + options.mConfigFile);
