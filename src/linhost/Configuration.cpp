@@ -1,5 +1,7 @@
 #include "linhost/Configuration.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "host/base/BasedFileName.h"
@@ -7,6 +9,7 @@
 #include "host/base/Text.h"
 #include "host/base/WriteWindow.h"
 #include "host/setup/ConfigurationFile.h"
+#include "linhost/InputCheck.h"
 
 using NPathUtils::KPath;
 
@@ -61,6 +64,7 @@ void CheckCanSaveConfiguration(const KCommonOptions& options) {
     if (options.mConfigFile.empty()) {
         return;
     }
+    CheckIsNoOtherInput(options.mConfigFile);
     if (const std::error_code error = KReplacingFile(KPath(options.mConfigFile)).GetError()) {
         throw KFailure(options.mConfigFile + ": the settings can't be saved there: " + error.message());
     }
@@ -71,9 +75,11 @@ std::optional<std::string> SaveOwnItems(const KCommonOptions& options, const std
         return std::nullopt;
     }
     try {
+        // The file may have become a link to another input since the start.
+        CheckIsNoOtherInput(options.mConfigFile);
         SaveConfigurationItems(KPath(options.mConfigFile), owned);
         return std::nullopt;
-    } catch (const KFileError& error) {
+    } catch (const std::runtime_error& error) {
         WriteOutput(KOutputPage::kSystem, KSeverity::kError, error.what());
         return error.what();
     }

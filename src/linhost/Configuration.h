@@ -10,7 +10,8 @@
 /// nodes and blocks stay on that channel. Throws KUsageError for a malformed --ldf and KFileError for a bad file.
 void LoadConfiguration(const KCommonOptions& options, KConfigUse use);
 
-/// Throws KFailure if --config is given and can't be written, before the user has entered what would then be lost.
+/// Throws KFailure if --config is given and can't be written, or is one of the other inputs, before the user has
+/// entered what would then be lost.
 void CheckCanSaveConfiguration(const KCommonOptions& options);
 
 /// Stores the command's items, those of the class `owned`, into --config as the file is at this moment, and keeps the

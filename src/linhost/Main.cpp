@@ -15,6 +15,7 @@
 
 #include "host/base/Application.h"
 #include "host/base/ControlCallbacks.h"
+#include "host/base/InputFiles.h"
 #include "lin/module/Entry.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
@@ -189,8 +190,9 @@ std::vector<std::string> ReadArguments(CLI::App& launcher, std::vector<std::stri
 }
 
 KExitStatus RunJob(ICommand& command, const KCommonOptions& options) {
+    const KInputFiles inputs;
     const NPathUtils::KPath iniFile(options.mIniFile.empty() ? GetShippedIniFile() : options.mIniFile);
-    if (!options.mIniFile.empty() && !ReadWholeFile(iniFile)) {
+    if (!options.mIniFile.empty() && !ReadInputFile(iniFile)) {
         throw KFailure(options.mIniFile + ": " + std::generic_category().message(errno));
     }
     KApplication application(iniFile);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "host/base/InputFiles.h"
 #include "host/base/Text.h"
 
 NPathUtils::KPath gTessaroIniPath;
@@ -14,7 +15,7 @@ namespace {
 /// section that is neither blank nor a comment. Either of them stops the walk by returning false.
 template <typename OnSection, typename OnEntry>
 void Walk(const NPathUtils::KPath& file, OnSection onSection, OnEntry onEntry) {
-    const std::string whole = ReadWholeFile(file).value_or("");
+    const std::string whole = ReadInputFile(file).value_or("");
     std::string_view text = SkipByteOrderMark(whole);
     bool isInSection = false;
     while (!text.empty()) {

@@ -9,9 +9,9 @@
 
 #include "host/base/Path.h"
 
-// Each call reads the file anew. Keys are found without regard to case, as in the host's own ini file, and so are
-// sections, except where a caller of KGetPrivateProfileSectionA asks for the exact name; of several with one name the
-// first counts. A missing file is an empty one.
+// Each call reads the file anew, unless a KInputFiles holds it. Keys are found without regard to case, as in the host's
+// own ini file, and so are sections, except where a caller of KGetPrivateProfileSectionA asks for the exact name; of
+// several with one name the first counts. A missing file is an empty one.
 
 /// How a section is found by its name.
 enum class KIniNameMatch : std::uint8_t {

@@ -42,19 +42,34 @@ std::int64_t GetFileModificationTime(const NPathUtils::KPath& path) {
     return (std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)).count();
 }
 
+std::optional<std::string> ReadToEnd(int descriptor) {
+    std::string bytes;
+    std::array<char, 16384> block{};
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, block.data(), block.size())) != 0) {
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(count) > kMaxWholeFileBytes - bytes.size()) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
 std::optional<std::string> ReadWholeFile(const NPathUtils::KPath& path) {
     const int file = ::open(path.Native().c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return std::nullopt;
     }
-    std::string bytes;
-    std::array<char, 16384> block{};
-    ssize_t count = 0;
-    while ((count = ::read(file, block.data(), block.size())) > 0) {
-        bytes.append(block.data(), static_cast<std::size_t>(count));
-    }
+    auto bytes = ReadToEnd(file);
     const int reason = errno;
     ::close(file);
     errno = reason;
-    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    return bytes;
 }

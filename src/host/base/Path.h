@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -49,5 +50,13 @@ int KGetFileAttributes(const NPathUtils::KPath& path);
 /// Time of the last change in ns since 1970, or 0 if it can't be read.
 std::int64_t GetFileModificationTime(const NPathUtils::KPath& path);
 
-/// The file's bytes; nothing if it can't be read, with the reason in errno.
+/// The most bytes that a file read whole may hold: far more than any description, settings or configuration file, and
+/// little enough to keep in memory. 64 MiB.
+inline constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
+
+/// The file's bytes; nothing if it can't be read, with the reason in errno: EFBIG for one of more than
+/// kMaxWholeFileBytes, or for a stream that doesn't end before them.
 std::optional<std::string> ReadWholeFile(const NPathUtils::KPath& path);
+
+/// What is left to read from an open file, as ReadWholeFile reads it. The descriptor stays open.
+std::optional<std::string> ReadToEnd(int descriptor);

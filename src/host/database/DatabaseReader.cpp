@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "host/base/InputFiles.h"
 #include "host/base/Text.h"
 #include "host/database/reader/Formats.h"
 
@@ -53,7 +54,7 @@ KReadResult ParseDatabase(std::string_view text, const NPathUtils::KPath& file, 
 }
 
 KReadResult ReadDatabase(const NPathUtils::KPath& file, const std::string& name) {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadInputFile(file);
     if (!text) {
         const std::string reason = std::generic_category().message(errno);
         throw KDatabaseError(fmt::format("{}: {}", file.ToStdString(), reason));

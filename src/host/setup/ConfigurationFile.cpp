@@ -21,6 +21,7 @@
 #include "host/archive/TextArchive.h"
 #include "host/base/BasedFileName.h"
 #include "host/base/GlobalParameters.h"
+#include "host/base/InputFiles.h"
 #include "host/base/ReplacingFile.h"
 #include "host/base/Text.h"
 #include "host/base/WriteWindow.h"
@@ -406,7 +407,7 @@ void SaveMerged(const KPath& file, const KOwnership& isOwned, bool isMerged) {
 }  // namespace
 
 void OpenConfiguration(const KPath& file, const KNetworkFiles& overrides) {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadInputFile(file);
     if (!text) {
         const std::string reason = std::generic_category().message(errno);
         throw KFileError(file.ToStdString() + ": " + reason);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/base/IniFile.h"
+#include "host/base/InputFiles.h"
 #include "host/base/Text.h"
 #include "lin/base/Initialization.h"
 
@@ -43,7 +44,7 @@ std::string KLinServiceIdManager::GetSupplierAsStr(std::uint16_t supplierId) con
 
 bool KLinServiceIdManager::Initialize() {
     const NPathUtils::KPath file = GetFullFilePath();
-    const auto text = file.IsEmpty() ? std::nullopt : ReadWholeFile(file);
+    const auto text = file.IsEmpty() ? std::nullopt : ReadInputFile(file);
     if (!text) {
         return false;
     }

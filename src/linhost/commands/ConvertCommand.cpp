@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "linhost/Commands.h"
+#include "linhost/InputCheck.h"
 #include "linhost/log/LogWriter.h"
 #include "linhost/log/Replay.h"
 
@@ -24,9 +25,7 @@ public:
 
     KExitStatus Run(const KCommonOptions& /*options*/) override {
         KReplay replay(mLog);
-        if (replay.IsInput(mOutput)) {
-            throw KFailure(mOutput + ": the output may not be the input");
-        }
+        CheckIsNoInput(mOutput);
         GetGlobalParametersData().mNumberBase = mIsDecimal ? KNumberBase::kDecimal : KNumberBase::kHexadecimal;
         GetGlobalParametersData().mIsSymbolic = mIsSymbolic;
 

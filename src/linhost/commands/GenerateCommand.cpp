@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "host/base/InputFiles.h"
 #include "host/base/LINCallbacks.h"
 #include "host/base/ReplacingFile.h"
 #include "host/base/WriteWindow.h"
@@ -19,6 +23,7 @@
 #include "lin/tester/generators/catalogues/TestCatalogue.h"
 #include "lin/tester/settings/ITestSpecification.h"
 #include "linhost/Commands.h"
+#include "linhost/InputCheck.h"
 #include "linhost/StandardOutput.h"
 
 using namespace SlaveConformanceTester;
@@ -86,19 +91,20 @@ void PrintSummary(const boost::shared_ptr<ITestSpecification>& pSpecification, s
     Print(text);
 }
 
-bool WouldReplaceAnInput(const ITestModuleSettings& files, const IIUTSettings& slave) {
-    std::vector<NPathUtils::KPath> inputs{files.GetServicesFileName().GetAbsoluteFileName()};
-    if (slave.IsNodeCapabilityFileUsed()) {
-        inputs.push_back(slave.GetNodeCapabilityFileName()->GetAbsoluteFileName());
+/// Reads the slave's files that the module reads while it writes, so that one that can't be read is refused by its
+/// name, and the test module can be checked against them. A missing services file leaves the defaults in use.
+void ReadSlaveFiles(const ITestSpecification& specification) {
+    std::vector<NPathUtils::KPath> files{
+        specification.GetTestModuleSettings()->GetServicesFileName().GetAbsoluteFileName()};
+    // A tester that has no slave yet is refused when its module is written.
+    if (const auto pSlave = specification.GetIUTSettings(); pSlave != nullptr && pSlave->IsNodeCapabilityFileUsed()) {
+        files.push_back(pSlave->GetNodeCapabilityFileName()->GetAbsoluteFileName());
     }
-    for (const auto& [channel, file] : GetAttachedNetworks()) {
-        inputs.push_back(file);
+    for (const NPathUtils::KPath& file : files) {
+        if (!ReadInputFile(file) && errno != ENOENT) {
+            throw KFailure(file.ToStdString() + ": " + std::generic_category().message(errno));
+        }
     }
-    const NPathUtils::KPath output = files.GetTestModuleFileName().GetAbsoluteFileName();
-    return std::ranges::any_of(inputs, [&](const NPathUtils::KPath& input) {
-        std::error_code missing;
-        return std::filesystem::equivalent(input.Native(), output.Native(), missing);
-    });
 }
 
 /// Whether the test module's folder takes a file. Opening a pipe would wait for a reader.
@@ -118,6 +124,8 @@ bool Generate(const boost::shared_ptr<ITestSpecification>& pSpecification, std::
         WriteOutput(KOutputPage::kSystem, KSeverity::kError, fmt::format("{}: {}", file, error.message()));
     });
     pSpecification->GetTestModuleSettings()->SetMessagePrefix(std::string(prefix));
+    ReadSlaveFiles(*pSpecification);
+    CheckIsNoInput(std::string(file));
     if (!CanWriteModule(*pSpecification->GetTestModuleSettings()) ||
         !GetLINCallbacks()->GenerateXMLControlFile(pSpecification)) {
         return false;
@@ -134,8 +142,13 @@ bool GenerateForStoredTesters(const std::string& configFile) {
     }
     bool succeeded = true;
     for (const KLinConfTestNode* pTester : testers) {
-        succeeded &= Generate(pTester->GetTestSpecification(), pTester->GetName(),
-                              pTester->GetTestModuleFileName().GetAbsoluteName());
+        try {
+            succeeded &= Generate(pTester->GetTestSpecification(), pTester->GetName(),
+                                  pTester->GetTestModuleFileName().GetAbsoluteName());
+        } catch (const KFailure& refusal) {
+            WriteOutput(KOutputPage::kSystem, KSeverity::kError, refusal.what());
+            succeeded = false;
+        }
     }
     return succeeded;
 }
@@ -191,9 +204,6 @@ private:
         pSpecification->GetTestModuleSettings()->SetTestModuleFileName(ToFileName(mOutput));
         if (!mServices.empty()) {
             pSpecification->GetTestModuleSettings()->SetServicesFileName(ToFileName(mServices));
-        }
-        if (WouldReplaceAnInput(*pSpecification->GetTestModuleSettings(), *pSlave)) {
-            throw KFailure(mOutput + ": the output may not be an input");
         }
         return Generate(pSpecification, kMessagePrefix, mOutput);
     }

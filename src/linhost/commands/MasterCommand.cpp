@@ -11,6 +11,7 @@
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
+#include "linhost/InputCheck.h"
 #include "linhost/bus/MasterBlock.h"
 #include "linhost/bus/SimulatedBus.h"
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "host/setup/Networks.h"
 #include "lin/master/ImLinConfiguration.h"
 #include "linhost/Commands.h"
+#include "linhost/InputCheck.h"
 #include "linhost/ProgressBar.h"
 #include "linhost/bus/MasterBlock.h"
 #include "linhost/bus/SimulatedBus.h"
@@ -106,11 +106,7 @@ private:
         if (networks.empty()) {
             throw MakeNoNetworkError("simulate", GetConfigUse());
         }
-        for (const auto& [channel, file] : networks) {
-            if (std::error_code ignored; std::filesystem::equivalent(file.Native(), mLog, ignored)) {
-                throw KFailure(mLog + ": the output may not be the input");
-            }
-        }
+        CheckIsNoInput(mLog);
     }
 
     /// Gives each network an interactive master. At least one of them has to know the table.

@@ -9,6 +9,7 @@
 #include "host/windows/WindowSystem.h"
 #include "linhost/Commands.h"
 #include "linhost/Configuration.h"
+#include "linhost/InputCheck.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "host/base/InputFiles.h"
 #include "host/base/Path.h"
 #include "linhost/Command.h"
 
@@ -32,6 +33,7 @@ KLineReader::KLineReader(const std::string& fileName)
     if (mFile < 0) {
         Fail();
     }
+    NoteInputFile(mName, mFile);
 }
 
 KLineReader::~KLineReader() {
@@ -87,13 +89,6 @@ std::optional<double> KLineReader::GetProgress() const {
         return std::nullopt;
     }
     return static_cast<double>(mBytesRead) / static_cast<double>(status->st_size);
-}
-
-bool KLineReader::IsSameFile(const std::string& fileName) const {
-    const auto status = GetRegularFileStatus(mFile);
-    struct stat other{};
-    return status && ::stat(NPathUtils::KPath(fileName).Native().c_str(), &other) == 0 &&
-           status->st_dev == other.st_dev && status->st_ino == other.st_ino;
 }
 
 void KLineReader::Fail() const {

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// Reads a file line by line in constant memory. Throws KFailure when the file can't be opened or read.
+/// Reads a file line by line in constant memory, as an input of the job. Throws KFailure when the file can't be opened
+/// or read.
 class KLineReader {
 public:
     /// Characters of a line, without its LF or CR LF.
@@ -37,9 +38,6 @@ public:
 
     /// How much has been read, from 0 to 1; nothing if the size is unknown.
     std::optional<double> GetProgress() const;
-
-    /// Whether the name leads, by whatever way, to the regular file that is being read.
-    bool IsSameFile(const std::string& fileName) const;
 
 private:
     /// Reads on behind what is left of the current line. False at the end of the file.

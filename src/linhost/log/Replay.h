@@ -26,8 +26,6 @@ public:
     /// The nodes live as long as the replay.
     KNodeChain& GetChain() { return mChain; }
 
-    bool IsInput(const std::string& fileName) const { return mReader.IsSameFile(fileName); }
-
     /// For a command whose results go to the terminal while the replay runs.
     void HideProgress() { mShowsProgress = false; }
 

@@ -200,7 +200,8 @@ TEST_F(Convert, AFailureLeavesTheOutputAsItWas) {
         EXPECT_THAT(result.mErrors, AllOf(StartsWith(file + ": "), EndsWith(reason + '\n')));
     };
 
-    expectFailure(RunLinhost({"convert", log, "-o", link}), link, "the output may not be the input");
+    expectFailure(RunLinhost({"convert", log, "-o", link}), link,
+                  "the output may not be one of the inputs (" + log + ")");
     expectFailure(RunLinhost({"convert", log + "x", "-o", old}), log + "x", "No such file or directory");
     expectFailure(RunLinhost({"convert", "/", "-o", old}), "/", "Is a directory");
     expectFailure(RunProcess({"sh", "-c", R"(trap '' XFSZ; ulimit -f 2; exec "$@")", "sh",

@@ -116,9 +116,21 @@ TEST_F(GenerateCommand, NeverWritesOverItsOwnInput) {
         const std::string text = Contents(SourceFile(example));
         mFolder.Write("module.xml", text);
         EXPECT_THAT(Generate({"--ldf", "2=" + Example("door.ldf"), "--node", "Window", option, mModule.ToStdString()}),
-                    testing::FieldsAre(1, "", HasSubstr("may not be an input")));
+                    testing::FieldsAre(1, "", HasSubstr("may not be one of the inputs")));
         EXPECT_EQ(Contents(mModule), text);
     }
+
+    // Nor over the configuration that holds the tester.
+    const NPathUtils::KPath config = mFolder.File("bench.cfg");
+    LoadExample("door.ldf");
+    AddTester("Lifter", "bench.cfg").SetIUTSettings(IIUTSettings::CreateDefaultIUTSettings(&SetupBus()));
+    SaveConfiguration(config);
+    const std::string stored = Contents(config);
+    EXPECT_THAT(RunLinhost({"generate", "--config", config.ToStdString()}),
+                testing::FieldsAre(1, "",
+                                   HasSubstr(config.ToStdString() + ": the output may not be one of the inputs (" +
+                                             config.ToStdString() + ")\n")));
+    EXPECT_EQ(Contents(config), stored);
 }
 
 TEST_F(GenerateCommand, ServesEveryTesterOfAConfigurationWithItsStoredSettings) {

@@ -84,7 +84,7 @@ TEST(SimulateCommand, SaysWhatIsWrongAndLeavesTheOutputAlone) {
     } cases[] = {
         {{"--ldf", door, "--seconds", "1", "--table", "Fast"}, 1, "Normal, Collision, Configuration, Diagnostics"},
         {{"--ldf", bare, "--seconds", "1"}, 1, "no schedule table to run"},
-        {{"--ldf", output, "--seconds", "1"}, 1, "may not be the input"},
+        {{"--ldf", output, "--seconds", "1"}, 1, "may not be one of the inputs"},
         {{"--seconds", "1"}, 2, "--ldf"},
         {{"--ldf", door, "--seconds", "0"}, 2, "--seconds"},
         {{"--ldf", door, "--seconds", "nan"}, 2, "--seconds"},

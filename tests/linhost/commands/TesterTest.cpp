@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "host/base/InputFiles.h"
 #include "host/setup/ConfigurationFile.h"
 #include "host/setup/LinConfTestNode.h"
 #include "host/setup/Setup.h"
@@ -120,6 +121,25 @@ TEST_F(KTesterCommandTest, NoWindowOpensForSettingsThatCouldNotBeSaved) {
     options.mConfigFile = mFolder.File("missing/door.cfg").ToStdString();
     EXPECT_THAT([&] { MakeTesterCommand()->Run(options); },
                 testing::ThrowsMessage<KFailure>(HasSubstr("door.cfg: the settings can't be saved")));
+}
+
+TEST_F(KTesterCommandTest, NoSaveWritesThroughALinkToAnInputMadeWhileTheWindowIsOpen) {
+    const KInputFiles inputs;
+    const std::string ldf = mFolder.File("door.ldf").ToStdString();
+    const std::string text = Contents(SourceFile("examples/door.ldf"));
+    LoadText(text, 1, "door");
+    std::string message;
+    EXPECT_EQ(RunTester([&] {
+                  mUser.Choose(kSlaveNode, "Mirror");
+                  std::filesystem::create_symlink(ldf, mConfig.Native());
+                  mUser.ClickAndThen(kIdOk, [&] { message = mUser.AnswerMessageBox("OK"); });
+                  EXPECT_TRUE(mUser.IsOpen());
+                  mUser.Click(kIdCancel);
+              }),
+              KExitStatus::kFailure);
+    EXPECT_THAT(message, HasSubstr(mConfig.ToStdString() + ": the output may not be one of the inputs (" + ldf + ")"));
+    EXPECT_EQ(Contents(mFolder.File("door.ldf")), text);
+    EXPECT_TRUE(std::filesystem::is_symlink(mConfig.Native()));
 }
 
 TEST(KTesterUsageTest, ItNeedsANetworkAndADisplay) {
