@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "host/base/LINCallbacks.h"
 #include "host/base/ReplacingFile.h"
 #include "host/base/WriteWindow.h"
+#include "host/database/DBLibManager.h"
 #include "host/setup/LinConfTestNode.h"
 #include "host/setup/Networks.h"
 #include "host/setup/SSBus.h"
@@ -216,13 +218,20 @@ private:
         return CreateFor(FindSlave(files, mNode));
     }
 
-    /// Empty, after a message, if the file can't be read.
+    /// Empty, after the reason, if the file can't be read.
     boost::shared_ptr<IIUTSettings> CreateFromNcf() const {
+        // Held open, so that the accessor gets it as it is, and null only for an LDF. The reader tells why a file
+        // can't be read, and that stands alone: the module's message for it gives advice for its settings window.
+        TarnLib::IDBManager& databases = *gDBLibManager->GetDBManagerPtr();
+        const TarnLib::IDBNetwork* pFile = databases.Open(ToFileName(mNcf).GetAbsoluteFileName());
+        if (pFile == nullptr) {
+            return {};
+        }
+        const auto close = [&databases](const TarnLib::IDBNetwork* pOpen) { databases.Close(*pOpen); };
+        const std::unique_ptr<const TarnLib::IDBNetwork, decltype(close)> held(pFile, close);
         const auto pNcf = GetLINCallbacks()->CreateNodeCapabilityFileDatabaseAccessor(ToFileName(mNcf));
         if (pNcf->GetLINBus() == nullptr) {
-            ILINXmlGenerator::OutputPreGenerationCheckErrorToWriteWindow(
-                kMessagePrefix, KTestGenerationCheckResult::kNcfWithoutDatabase);
-            return {};
+            throw KFailure(mNcf + ": a LIN description file, not a node capability file");
         }
         boost::shared_ptr<IIUTSettings> pSlave = CreateFor(FindSlave({pNcf->GetLINBus()}, mNode));
         pSlave->SetNodeCapabilityFileName(ToFileName(mNcf));

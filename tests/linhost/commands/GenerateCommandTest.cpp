@@ -72,8 +72,6 @@ TEST_F(GenerateCommand, AFailureSaysWhyAndKeepsTheEarlierModule) {
          std::initializer_list<std::tuple<std::vector<std::string>, int, std::string>>{
              {{"--ldf", door, "--node", "DoorEcu"}, 1, "Its slaves are: Window, Mirror, Switches\n"},
              {{"--ldf", door, "--node", "Mirror", "--ncf", Example("window.ncf")}, 1, "Its slaves are: Window\n"},
-             {{"--ldf", door, "--node", "Window", "--ncf", "none.ncf"}, 1, KResStr(NGeneratorText::kNcfUnreadable)},
-             {{"--ldf", door, "--node", "Window", "--ncf", door}, 1, KResStr(NGeneratorText::kNcfUnreadable)},
              {{"--ldf", bare, "--node", "Slave"}, 1, KResStr(NGeneratorText::kNoResponseErrorSignal)},
              {{"--ldf", oem, "--node", "Slave"}, 1, "no tests for the protocol \"OEM Variant\""},
              {{"--ldf", Example("wiper.ldf"), "--node", "Wiper", "--iso17987"}, 1, "has the protocol 1.3"},
@@ -86,6 +84,20 @@ TEST_F(GenerateCommand, AFailureSaysWhyAndKeepsTheEarlierModule) {
         EXPECT_THAT(result.mErrors, HasSubstr(message));
         EXPECT_EQ(result.mOutput, "");
         EXPECT_EQ(Contents(mModule), "earlier");
+    }
+}
+
+// The reader's reason, or that the file is an LDF, stands alone, without the advice that the module gives its window.
+TEST_F(GenerateCommand, AnNcfThatCantBeTakenIsNamedWithTheReason) {
+    const std::string door = Example("door.ldf");
+    const std::string none = mFolder.File("none.ncf").ToStdString();
+    const std::string empty = mFolder.Write("empty.ncf", "").ToStdString();
+    for (const auto& [ncf, reason] :
+         {std::pair{none, none + ": No such file or directory"},
+          {empty, empty + ":1: the file must begin with 'LIN_description_file;' or 'node_capability_file;'"},
+          {door, door + ": a LIN description file, not a node capability file"}}) {
+        EXPECT_THAT(Generate({"--ldf", door, "--node", "Window", "--ncf", ncf}),
+                    testing::FieldsAre(1, "", reason + '\n'));
     }
 }
 
