@@ -10,6 +10,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -80,6 +81,9 @@ void StopToBeFollowed() {
     for (const int signal : kEndingSignals) {
         std::signal(signal, SIG_DFL);
     }
+    // The leak checker of a sanitized build can't work under a tracer, and would end the job with 1 at its exit.
+    const char* const pOptions = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(pOptions != nullptr ? pOptions : "") + ":detect_leaks=0").c_str(), 1);
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
         ::_exit(kNoTracing);
     }
