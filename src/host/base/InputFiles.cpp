@@ -86,18 +86,31 @@ void NoteInputFile(std::string name, int descriptor) {
     }
 }
 
-std::optional<std::string> FindInputFileAt(const KPath& output, const KPath& ownInput) {
-    struct stat status{};
-    if (gpJobInputs == nullptr || ::stat(output.Native().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+namespace {
+
+std::optional<std::string> FindInputFile(const struct stat& output, const KPath& ownInput) {
+    if (gpJobInputs == nullptr || !S_ISREG(output.st_mode)) {
         return std::nullopt;
     }
     const KPath own = ownInput.GetAbsolute();
     const std::lock_guard lock(gpJobInputs->mMutex);
     for (const KInput& input : gpJobInputs->mInputs) {
-        if (input.mIsRegular && input.mDevice == status.st_dev && input.mInode == status.st_ino &&
+        if (input.mIsRegular && input.mDevice == output.st_dev && input.mInode == output.st_ino &&
             (own.IsEmpty() || !(input.mPath == own))) {
             return input.mName;
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindInputFileAt(const KPath& output, const KPath& ownInput) {
+    struct stat status{};
+    return ::stat(output.Native().c_str(), &status) == 0 ? FindInputFile(status, ownInput) : std::nullopt;
+}
+
+std::optional<std::string> FindInputFileOn(int descriptor) {
+    struct stat status{};
+    return ::fstat(descriptor, &status) == 0 ? FindInputFile(status, {}) : std::nullopt;
 }

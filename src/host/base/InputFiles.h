@@ -29,3 +29,6 @@ void NoteInputFile(std::string name, int descriptor);
 /// is none. A FIFO or a device is never written over. The read of `ownInput`, a file that the job reads and writes by
 /// design, doesn't count.
 std::optional<std::string> FindInputFileAt(const NPathUtils::KPath& output, const NPathUtils::KPath& ownInput = {});
+
+/// The same for the file that an open descriptor, such as standard output, writes to.
+std::optional<std::string> FindInputFileOn(int descriptor);

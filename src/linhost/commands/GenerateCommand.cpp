@@ -128,6 +128,8 @@ bool Generate(const boost::shared_ptr<ITestSpecification>& pSpecification, std::
     pSpecification->GetTestModuleSettings()->SetMessagePrefix(std::string(prefix));
     ReadSlaveFiles(*pSpecification);
     CheckIsNoInput(std::string(file));
+    // Where the summary goes.
+    CheckIsNoInput("-");
     if (!CanWriteModule(*pSpecification->GetTestModuleSettings()) ||
         !GetLINCallbacks()->GenerateXMLControlFile(pSpecification)) {
         return false;

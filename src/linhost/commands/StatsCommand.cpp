@@ -8,6 +8,7 @@
 #include "host/statistics/StatisticsNode.h"
 #include "lin/statistics/LINStatisticObj.h"
 #include "linhost/Commands.h"
+#include "linhost/InputCheck.h"
 #include "linhost/StandardOutput.h"
 #include "linhost/commands/StatisticsReport.h"
 #include "linhost/log/Replay.h"
@@ -67,6 +68,7 @@ public:
     KExitStatus Run(const KCommonOptions& /*options*/) override {
         auto& manager = TQModules::GetLINCallbacks()->GetStatisticsManager();
         KReplay replay(mLog);
+        CheckIsNoInput("-");
         replay.GetChain().Emplace<KStatisticsNode>(manager);
         const auto& window = replay.GetChain().Emplace<KStatisticsWindow>();
         const KExitStatus status = replay.Run();

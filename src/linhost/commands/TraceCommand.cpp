@@ -10,6 +10,7 @@
 #include "host/trace/CaptureFilter.h"
 #include "lin/trace/LINTraceEventFilter.h"
 #include "linhost/Commands.h"
+#include "linhost/InputCheck.h"
 #include "linhost/Terminal.h"
 #include "linhost/commands/TracePrinter.h"
 #include "linhost/log/Replay.h"
@@ -85,6 +86,7 @@ public:
         GetGlobalParametersData().mNumberBase = mIsDecimal ? KNumberBase::kDecimal : KNumberBase::kHexadecimal;
 
         KReplay replay(mLog);
+        CheckIsNoInput("-");
         Hide();
         if (IsTerminal(stdout)) {
             replay.HideProgress();

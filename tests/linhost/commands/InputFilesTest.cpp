@@ -122,6 +122,36 @@ TEST_F(InputFiles, NoCommandWritesOverAFileThatItReads) {
     }
 }
 
+// The shell opens standard output on the input before the command starts; appended to a log that is being read, the
+// results would be read again without end, so a limit on the file's size ends the run where the check is missing.
+TEST_F(InputFiles, NoCommandAppendsItsResultsToAFileThatItReads) {
+    const struct {
+        const char* mpInput;  ///< The file that standard output is appended to.
+        std::vector<std::string> mWords;
+    } cases[] = {
+        {"door.log", {"trace", "door.log", "--ldf", "door.ldf"}},
+        {"door.log", {"stats", "door.log"}},
+        {"door.log", {"convert", "door.log", "-o", "-"}},
+        {"door.ldf", {"convert", "door.log", "--ldf", "door.ldf", "-o", "-"}},
+        {"linhost.ini", {"simulate", "--ldf", "door.ldf", "--ini", "linhost.ini", "--seconds", "1", "-o", "-"}},
+        {"door.ldf", {"generate", "--ldf", "door.ldf", "--node", "Window", "-o", "m.xml"}},
+    };
+    for (const auto& [pInput, words] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(words, " ")));
+        const std::vector<std::string> names = mFolder.List();
+        std::vector<std::string> shellWords = Words(words, "");
+        shellWords.push_back(">>" + Quote(File(pInput)));
+        const KProcessResult result = RunInShell(shellWords, "ulimit -f 4096 &&");
+        EXPECT_EQ(result.mStatus, 1);
+        EXPECT_THAT(result.mErrors,
+                    HasSubstr("standard output: the output may not be one of the inputs (" + File(pInput) + ")\n"));
+        for (const auto& [name, bytes] : mInputs) {
+            EXPECT_EQ(Contents(mFolder.File(name)), bytes) << name;
+        }
+        EXPECT_EQ(mFolder.List(), names);
+    }
+}
+
 TEST_F(InputFiles, EachInputIsReadAlikeFromAFileAFifoAndAProcessSubstitution) {
     LoadExample("door.ldf");
     auto& tester = KSetup::Instance().Insert(std::make_unique<KLinConfTestNode>("Lifter"), &SetupBus());
