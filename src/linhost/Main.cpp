@@ -91,6 +91,26 @@ std::string NameOf(const CLI::Option& option) {
     return option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
 }
 
+/// The first list option whose value holds its separators alone, such as "--columns ,", which leaves the parser no
+/// item at all; null if there is none.
+const CLI::Option* FindSeparatorsAlone(CLI::App& command, const std::vector<std::string>& words) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::string_view word = words[at];
+        const std::string_view name = OptionNameOf(word);
+        const CLI::Option* pOption = name.empty() ? nullptr : command.get_option_no_throw(std::string(name));
+        if (pOption == nullptr || pOption->get_delimiter() == '\0') {
+            continue;
+        }
+        const std::string_view value = word.size() > name.size() ? word.substr(name.size() + 1)
+                                       : at + 1 < words.size()   ? std::string_view(words[at + 1])
+                                                                 : std::string_view();
+        if (!value.empty() && value.find_first_not_of(pOption->get_delimiter()) == std::string_view::npos) {
+            return pOption;
+        }
+    }
+    return nullptr;
+}
+
 /// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
 std::string UsageOf(const CLI::Option& option) {
     std::string usage = NameOf(option);
@@ -142,6 +162,9 @@ std::string ExplainMistake(CLI::App& launcher, const CLI::ParseError& error, con
         return fmt::format("{}: an argument too many; {}", extras.empty() ? "" : extras.front(), help);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        if (const CLI::Option* pOption = FindSeparatorsAlone(*pCommand, words); pOption != nullptr) {
+            return fmt::format("{}: the value is empty; {}", NameOf(*pOption), help);
+        }
         // The parser ran out of words before the option had its value.
         const std::string_view last = OptionNameOf(words.back());
         if (const CLI::Option* pOption = pCommand->get_option_no_throw(std::string(last)); pOption != nullptr) {

@@ -107,6 +107,8 @@ TEST(Usage, EveryMistakeOfTheCommandLineIsToldInTheLaunchersWords) {
              {{"simulate", "--ldf", ldf, "--seconds", "", "-o", "-"},
               "--seconds: the value is empty" + help("simulate")},
              {{"trace", log, "--columns", ""}, "--columns: the value is empty" + help("trace")},
+             {{"trace", log, "--columns", ","}, "--columns: the value is empty" + help("trace")},
+             {{"trace", log, "--hide=,,"}, "--hide: the value is empty" + help("trace")},
              {{"convert", log, "-o", ""}, "-o: the value is empty" + help("convert")},
              {{"trace", ""}, "LOG: the value is empty" + help("trace")},
              // Standard output has the summary.
