@@ -97,20 +97,27 @@ TEST_F(Measurement, AJudgeThatComesDuringTheWaitOrTheChangeWaitsUntilTheSetupCal
     }
 }
 
-TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForTheOuterOne) {
+/// Starts a change on another thread, and returns once that thread has closed the gate. Its change goes ahead when no
+/// judge is left inside; `isMade` is set then.
+std::thread CloseTheGateOnAnotherThread(std::atomic<bool>& isMade) {
     KMSThreadMgr& threads = KMSThreadMgr::Instance();
     const std::uint64_t before = threads.GetSynchronizations();
+    std::thread change([&threads, &isMade] {
+        const KMSThreadMgr::KSetupCall call;
+        EXPECT_TRUE(threads.SynchronizeBGThreads());
+        isMade = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+    return change;
+}
+
+TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForTheOuterOne) {
     std::atomic<bool> isSynchronized = false;
     EndsWithinASecond([&] {
         std::thread change;
         {
             const KRuntimeHookBase::KBusyScope outer;
-            change = std::thread([&] {
-                const KMSThreadMgr::KSetupCall call;
-                EXPECT_TRUE(threads.SynchronizeBGThreads());
-                isSynchronized = true;
-            });
-            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+            change = CloseTheGateOnAnotherThread(isSynchronized);
             {
                 const KRuntimeHookBase::KBusyScope inner;
             }
@@ -125,15 +132,12 @@ TEST_F(Measurement, AJudgeWithinAJudgePassesWhileAChangeOnAnotherThreadWaitsForT
 TEST_F(Measurement, AChangeFromWithinAJudgeIsReportedAndRefusedWhileAnotherThreadHoldsTheGate) {
     KMSThreadMgr& threads = KMSThreadMgr::Instance();
     const std::uint64_t before = threads.GetSynchronizations();
+    std::atomic<bool> isMade = false;
     EndsWithinASecond([&] {
         std::thread change;
         {
             const KRuntimeHookBase::KBusyScope busy;
-            change = std::thread([&] {
-                const KMSThreadMgr::KSetupCall call;
-                EXPECT_TRUE(threads.SynchronizeBGThreads());
-            });
-            EXPECT_TRUE(WaitFor([&] { return threads.GetSynchronizations() != before; }, kThreadTestDeadline));
+            change = CloseTheGateOnAnotherThread(isMade);
             const KExpectedChecks checks{"gate open for a change from within a judge"};
             const KMSThreadMgr::KSetupCall call;
             EXPECT_FALSE(threads.SynchronizeBGThreads());
@@ -141,6 +145,7 @@ TEST_F(Measurement, AChangeFromWithinAJudgeIsReportedAndRefusedWhileAnotherThrea
         change.join();
     });
     EXPECT_EQ(threads.GetSynchronizations(), before + 1);
+    EXPECT_TRUE(isMade);
 }
 
 TEST_F(Measurement, OfTwoThreadsThatChangeFromWithinJudgesAtOnceOneGoesAheadAndTheOtherIsRefused) {
