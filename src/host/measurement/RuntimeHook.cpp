@@ -150,7 +150,7 @@ bool KMSThreadMgr::SynchronizeBGThreads() {
         ++mSynchronizations;
         return true;
     }
-    // Nothing would open the gate again before the judges of other threads come back.
+    // Outside a setup call nothing would open the gate again, and the judges of other threads would wait for ever.
     if (!HOST_CHECK_AS(tSetupCallDepth > 0, "SynchronizeBGThreads within a KSetupCall")) {
         return false;
     }

@@ -359,6 +359,7 @@ private:
 }
 
 KStoredConfiguration ReadStoredConfiguration(const KPath& file) {
+    // Not the bytes that the job held from its start: another save may have changed the file since.
     const auto text = ReadWholeFile(file);
     if (!text && errno == ENOENT) {
         return {};
