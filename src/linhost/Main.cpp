@@ -52,9 +52,14 @@ void AddCommonOptions(CLI::App& command, KConfigUse configUse, KCommonOptions& o
         ->type_name("FILE");
 }
 
+/// What is wrong with an option whose value is empty, or holds its separators alone, behind the option's name.
+std::string ExplainEmptyValue(const CLI::App& command) {
+    return "the value is empty; " + PointToHelp(command.get_name());
+}
+
 /// An empty value is named as such, before the option's own check takes it for a wrong one. Flags take no value.
 void RefuseEmptyValues(CLI::App& command) {
-    const std::string complaint = "the value is empty; " + PointToHelp(command.get_name());
+    const std::string complaint = ExplainEmptyValue(command);
     for (CLI::Option* pOption : command.get_options()) {
         if (pOption->get_type_size_max() > 0) {
             pOption->transform(CLI::Validator(
@@ -83,9 +88,14 @@ std::string ListCommands(CLI::App& launcher) {
     return text + "Run linhost COMMAND --help for the options of one.";
 }
 
+/// An argument, such as LOG, as opposed to an option.
+bool IsPositional(const CLI::Option& option) {
+    return option.get_lnames().empty() && option.get_snames().empty();
+}
+
 /// The option's name as the usage shows it: "-o", "--seconds", "LOG".
 std::string NameOf(const CLI::Option& option) {
-    if (option.get_lnames().empty() && option.get_snames().empty()) {
+    if (IsPositional(option)) {
         return option.get_name(true);
     }
     return option.get_snames().empty() ? "--" + option.get_lnames().front() : "-" + option.get_snames().front();
@@ -114,10 +124,8 @@ const CLI::Option* FindSeparatorsAlone(CLI::App& command, const std::vector<std:
 /// The option or argument as the usage shows it: "-o LOG", "--seconds N", "LOG".
 std::string UsageOf(const CLI::Option& option) {
     std::string usage = NameOf(option);
-    if (!option.get_lnames().empty() || !option.get_snames().empty()) {
-        if (!option.get_type_name().empty()) {
-            usage.append(1, ' ').append(option.get_type_name());
-        }
+    if (!IsPositional(option) && !option.get_type_name().empty()) {
+        usage.append(1, ' ').append(option.get_type_name());
     }
     return usage;
 }
@@ -163,7 +171,7 @@ std::string ExplainMistake(CLI::App& launcher, const CLI::ParseError& error, con
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         if (const CLI::Option* pOption = FindSeparatorsAlone(*pCommand, words); pOption != nullptr) {
-            return fmt::format("{}: the value is empty; {}", NameOf(*pOption), help);
+            return NameOf(*pOption) + ": " + ExplainEmptyValue(*pCommand);
         }
         // The parser ran out of words before the option had its value.
         const std::string_view last = OptionNameOf(words.back());

@@ -19,7 +19,7 @@ std::string NameOutput(std::string_view file) {
 }
 
 KFailure MakeOutputFailure(std::error_code error) {
-    return KFailure(NameOutput("-") + ": " + error.message());
+    return KFailure(std::string(kStandardOutputName) + ": " + error.message());
 }
 
 void HoldStandardStreams() {
@@ -56,5 +56,5 @@ std::optional<KFailure> FinishStandardOutput() {
     }
     // A write that failed earlier lost its text and its reason with it.
     return errno != 0 ? MakeOutputFailure(std::error_code(errno, std::generic_category()))
-                      : KFailure(NameOutput("-") + ": not all the results could be written");
+                      : KFailure(std::string(kStandardOutputName) + ": not all the results could be written");
 }

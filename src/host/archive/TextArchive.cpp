@@ -61,12 +61,7 @@ bool KWriteArchive::Append(std::string_view mark, std::string_view text) {
 }
 
 KReadArchive::KReadArchive(std::string_view text, KFileVersion version) : KArchive(version) {
-    while (!text.empty()) {
-        std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(text.size(), line.size() + 1));
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
+    for (const std::string_view line : SplitLines(text)) {
         mLines.push_back(Parse(line));
     }
     PairHeadersWithFooters();

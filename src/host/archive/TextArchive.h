@@ -86,7 +86,7 @@ public:
 
     bool IsAtEnd() const { return mNext >= GetEnd(); }
 
-    /// The index of the line that is read next, counted from 0 among the lines of the text.
+    /// The index of the line that is read next, counted from 0 among the lines that SplitLines gives of the text.
     std::size_t GetLineIndex() const { return mNext; }
     bool Continues() const;
     bool IsAtObject() const;

@@ -19,7 +19,7 @@ namespace {
 
 struct KInput {
     std::string mName;
-    KPath mPath;  ///< Absolute; empty for one that has no name in the file system, such as standard input.
+    KPath mPath;  ///< Absolute for a file that is held; empty for one that is streamed, such as a log.
     dev_t mDevice;
     ino_t mInode;
     bool mIsRegular;
@@ -65,6 +65,8 @@ std::optional<std::string> ReadInputFile(const KPath& path) {
     const std::lock_guard lock(gpJobInputs->mMutex);
     auto held = gpJobInputs->mHeld.find(absolute.ToStdString());
     if (held == gpJobInputs->mHeld.end()) {
+        // Opened here rather than by ReadWholeFile, so that the input noted is the file that was read, even where
+        // another takes its name meanwhile.
         const int file = ::open(absolute.Native().c_str(), O_RDONLY | O_CLOEXEC);
         if (file < 0) {
             return std::nullopt;

@@ -42,9 +42,16 @@ std::int64_t GetFileModificationTime(const NPathUtils::KPath& path) {
     return (std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)).count();
 }
 
+namespace {
+
+/// Bytes asked of each read of a file read whole: 16 KiB.
+constexpr std::size_t kReadBlockBytes = 16384;
+
+}  // namespace
+
 std::optional<std::string> ReadToEnd(int descriptor) {
     std::string bytes;
-    std::array<char, 16384> block{};
+    std::array<char, kReadBlockBytes> block{};
     ssize_t count = 0;
     while ((count = ::read(descriptor, block.data(), block.size())) != 0) {
         if (count < 0) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text helpers that never follow the process locale.
 
@@ -31,6 +32,9 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [pEnd, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && pEnd == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
+
+/// The lines of the text, each without its LF or CR LF. A last line that has no LF counts too; an empty text has none.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 /// Keeps well-formed UTF-8 sequences and takes every other byte as Latin-1.
 std::string ToUtf8(std::string_view bytes);

@@ -65,8 +65,8 @@ public:
     /// the failure is passed on.
     void Stop();
 
-    /// Stops the measurement if it still runs, as an owner's destructor does. What fails at that stop is dropped: the
-    /// measurement is then left running because an error is on its way out, and that error tells what went wrong.
+    /// Stops the measurement if it still runs, as an owner's destructor does. What fails at that stop is dropped: a
+    /// measurement still runs there only where an error is on its way out, and that error tells what went wrong.
     void EnsureStopped() noexcept;
 
 private:

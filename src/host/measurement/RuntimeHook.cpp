@@ -10,6 +10,11 @@ namespace {
 /// its back. A thread passes the gate once for all the judges that it nests.
 class KJudgesGate {
 public:
+    /// Threads judging inside once a change may go ahead: none, or, for a change from within a judge, its own
+    /// thread, which passes the gate once for all the judges that it nests.
+    static constexpr std::uint32_t kNoJudges = 0;
+    static constexpr std::uint32_t kOwnJudges = 1;
+
     /// Waits while another thread holds the gate closed.
     void Enter(bool holdsGate) {
         std::uint32_t state = mState.load();
@@ -25,8 +30,8 @@ public:
 
     void Leave() {
         // A change waits for no judge inside, or for its own judge alone: only these two can end its wait.
-        const std::uint32_t before = mState.fetch_sub(1);
-        if (before == (kClosed | 1) || before == (kClosed | 2)) {
+        const std::uint32_t after = mState.fetch_sub(1) - 1;
+        if (after == (kClosed | kNoJudges) || after == (kClosed | kOwnJudges)) {
             mState.notify_all();
         }
     }
@@ -55,8 +60,8 @@ public:
         return false;
     }
 
-    /// With the gate closed, waits until the judges inside are the calling thread's own: `ownJudges` is 1 within a
-    /// judge, since a thread passes the gate once for all the judges that it nests, and else 0.
+    /// With the gate closed, waits until the judges inside are the calling thread's own: `ownJudges` is kOwnJudges
+    /// within a judge, and else kNoJudges.
     void AwaitJudgesLeft(std::uint32_t ownJudges) {
         for (std::uint32_t state = mState.load(); state != (kClosed | ownJudges); state = mState.load()) {
             mState.wait(state);
@@ -69,6 +74,7 @@ public:
     }
 
 private:
+    /// The flag of a closed gate, above the count of threads judging inside.
     static constexpr std::uint32_t kClosed = 0x8000'0000;
 
     std::atomic<std::uint32_t> mState = 0;
@@ -144,7 +150,7 @@ bool KMSThreadMgr::SynchronizeBGThreads() {
         ++mSynchronizations;
         return true;
     }
-    // Nothing would open the gate again before the judges of other threads come back.
+    // Outside a setup call nothing would open the gate again, and the judges of other threads would wait for ever.
     if (!HOST_CHECK_AS(tSetupCallDepth > 0, "SynchronizeBGThreads within a KSetupCall")) {
         return false;
     }
@@ -156,7 +162,7 @@ bool KMSThreadMgr::SynchronizeBGThreads() {
         return false;
     }
     ++mSynchronizations;
-    gJudgesGate.AwaitJudgesLeft(isJudging ? 1 : 0);
+    gJudgesGate.AwaitJudgesLeft(isJudging ? KJudgesGate::kOwnJudges : KJudgesGate::kNoJudges);
     tHoldsGate = true;
     return true;
 }

@@ -47,20 +47,6 @@ constexpr std::string_view kItemName = "Item";
 constexpr int kVersion = 1;
 constexpr std::string_view kOutOfPlace = "a network or an item is out of place, or the object is neither";
 
-/// The lines as the archive counts them.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(text.size(), line.size() + 1));
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string JoinLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end) {
     std::string text;
     for (std::size_t index = begin; index < end && index < lines.size(); ++index) {
@@ -166,10 +152,7 @@ public:
             } else if (record == kItemName) {
                 ReadVersion();
                 const KChannel channel = ReadChannel(kNoChannel);
-                const std::string_view name = mArchive.EnterObject().value_or("");
-                ThrowOnFault();
-                Expect(!name.empty(), "the object has no name");
-                std::string objectClass(name);
+                std::string objectClass(EnterNamedObject());
                 mArchive.LeaveObject();
                 mArchive.LeaveObject();
                 stored.mItems.push_back(
@@ -213,15 +196,15 @@ private:
         return static_cast<KChannel>(channel);
     }
 
-    /// The record's name; empty at the end of the configuration.
-    std::string_view EnterRecord() {
-        if (mArchive.IsAtEnd()) {
-            return {};
-        }
+    /// The name of the object that starts at the next line, which must have one.
+    std::string_view EnterNamedObject() {
         const std::string_view name = mArchive.EnterObject().value_or("");
         Expect(!name.empty(), "the object has no name");
         return name;
     }
+
+    /// The record's name; empty at the end of the configuration.
+    std::string_view EnterRecord() { return mArchive.IsAtEnd() ? std::string_view() : EnterNamedObject(); }
 
     std::string_view EnterNextRecord() {
         mArchive.LeaveObject();
@@ -277,8 +260,9 @@ std::string WriteText(const KPath& file, std::string_view what, const Write& wri
     return archive.GetText();
 }
 
-std::string GetClassOf(const KPersistentBase& object) {
-    return KPersistency::MakeParsableTypename(get_type_info_name(typeid(object)));
+/// The class as the file names it.
+std::string GetClassName(const std::type_info& type) {
+    return KPersistency::MakeParsableTypename(get_type_info_name(type));
 }
 
 bool IsSameFile(const KPath& left, const KPath& right) {
@@ -330,7 +314,7 @@ std::string WriteItems(const KPath& file, const KStoredConfiguration& stored, co
     std::string ownItems;
     for (ISSBusItem* pItem : KSetup::Instance().GetItems()) {
         if (auto* pObject = dynamic_cast<KPersistentBase*>(pItem);
-            pObject != nullptr && isOwned(GetClassOf(*pObject))) {
+            pObject != nullptr && isOwned(GetClassName(typeid(*pObject)))) {
             ownItems += WriteText(file, pItem->GetName(), [&] { return WriteItem(*pItem, *pObject); });
             written.push_back(pObject);
         }
@@ -368,14 +352,20 @@ private:
     int mFolder;
 };
 
+/// Throws KFileError with the reason in errno why the file could not be read.
+[[noreturn]] void ThrowUnreadable(const KPath& file) {
+    const std::string reason = std::generic_category().message(errno);
+    throw KFileError(file.ToStdString() + ": " + reason);
+}
+
 KStoredConfiguration ReadStoredConfiguration(const KPath& file) {
+    // Not the bytes that the job held from its start: another save may have changed the file since.
     const auto text = ReadWholeFile(file);
     if (!text && errno == ENOENT) {
         return {};
     }
     if (!text) {
-        const std::string reason = std::generic_category().message(errno);
-        throw KFileError(file.ToStdString() + ": " + reason);
+        ThrowUnreadable(file);
     }
     const std::string_view configuration = SkipByteOrderMark(*text);
     return KConfigurationReader(file, configuration).ReadStored(configuration);
@@ -409,8 +399,7 @@ void SaveMerged(const KPath& file, const KOwnership& isOwned, bool isMerged) {
 void OpenConfiguration(const KPath& file, const KNetworkFiles& overrides) {
     const auto text = ReadInputFile(file);
     if (!text) {
-        const std::string reason = std::generic_category().message(errno);
-        throw KFileError(file.ToStdString() + ": " + reason);
+        ThrowUnreadable(file);
     }
     KBaseFolderChange baseFolder(file);
     {
@@ -434,6 +423,6 @@ void SaveConfiguration(const KPath& file) {
 }
 
 void SaveConfigurationItems(const KPath& file, const std::type_info& owned) {
-    const std::string ownedClass = KPersistency::MakeParsableTypename(get_type_info_name(owned));
+    const std::string ownedClass = GetClassName(owned);
     SaveMerged(file, [&ownedClass](std::string_view objectClass) { return objectClass == ownedClass; }, true);
 }

@@ -192,7 +192,7 @@ bool KTracePrinter::MainDispatcher(KGeneralEvent& event) {
     return true;
 }
 
-/// Prints what is still held back, and all that waits in the buffer.
+/// Prints what is still held back, and all that waits in the buffer. Throws KFailure if standard output has failed.
 void KTracePrinter::Finish() {
     PrintAll();
     if (mError) {
@@ -200,6 +200,7 @@ void KTracePrinter::Finish() {
     }
 }
 
+/// Prints what is still held back, and all that waits in the buffer; the error of a write waits for Finish.
 void KTracePrinter::PrintAll() {
     while (!mWindow.GetLines().empty()) {
         PrintFront();

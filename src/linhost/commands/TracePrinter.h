@@ -51,6 +51,7 @@ public:
     void Finish();
 
 private:
+    /// Prints what is still held back, and all that waits in the buffer; the error of a write waits for Finish.
     void PrintAll();
     void PrintReadyLines();
     void PrintFront();

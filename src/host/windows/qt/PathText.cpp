@@ -1,6 +1,7 @@
 #include "host/windows/qt/PathText.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr char32_t kZeroWidthNonJoiner = U'\u200C';
 constexpr char32_t kZeroWidthJoiner = U'\u200D';
+
+/// What belongs to the character before it, and so can't start one.
+constexpr std::array kMarkCategories{QChar::Mark_NonSpacing, QChar::Mark_SpacingCombining, QChar::Mark_Enclosing};
+constexpr std::array kJoiners{kZeroWidthNonJoiner, kZeroWidthJoiner};
 
 /// The most of `count` characters for which `fits` holds, where fewer never fit worse; 0 if none fit.
 qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)>& fits) {
@@ -39,14 +44,8 @@ bool MayStartCharacter(const QString& text, qsizetype at) {
     const char32_t code = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
                               ? QChar::surrogateToUcs4(text[at], text[at + 1])
                               : text[at].unicode();
-    switch (QChar::category(code)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            return false;
-        default:
-            return code != kZeroWidthNonJoiner && code != kZeroWidthJoiner;
-    }
+    return std::ranges::find(kMarkCategories, QChar::category(code)) == kMarkCategories.end() &&
+           std::ranges::find(kJoiners, code) == kJoiners.end();
 }
 
 /// A text as the characters that a reader sees, so that a cut never splits a surrogate pair or parts a letter from
